@@ -1,0 +1,100 @@
+// driver.cpp: the file names, the refusal messages and the pause of the console window.
+#include "tableau.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#ifndef _WIN32
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+// hiba: flushes the console, then reports msg about file (at line, when above 0) on stderr
+void hiba(const std::string &file, int line, const std::string &msg)
+{
+    std::cout.flush();
+    std::cerr << "lossless: ";
+    if (!file.empty())
+        std::cerr << file << (line > 0 ? ":" + std::to_string(line) : "") << ": ";
+    std::cerr << msg << std::endl;
+}
+
+// wants_help: true when the only argument asks for the usage text
+bool wants_help(int argc, char *argv[])
+{
+    return argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h");
+}
+
+// print_usage: prints what the program does and how it is started
+void print_usage()
+{
+    std::cout << "Használat: lossless [INPUT OUTPUT]\n"
+                 "Eldönti, hogy egy relációséma felbontása veszteségmentes-e a megadott\n"
+                 "funkcionális függőségek mellett (tabló módszer).\n"
+                 "Az INPUT fájl sorai: a komponensek (attribútumnevek vesszővel elválasztva),\n"
+                 "egy üres sor, majd a függőségek (például A,B->C). Az OUTPUT fájlba az INPUT\n"
+                 "másolata és az eredmény kerül. Név nélkül a program bekéri a két nevet;\n"
+                 "csak INPUT megadásakor az OUTPUT nevét kéri be.\n";
+}
+
+// read_name: shows prompt on a line of its own and reads one word into name
+static void read_name(const char *prompt, std::string &name)
+{
+    std::cout << prompt << std::endl;
+    std::cin >> name;
+}
+
+// get_names: takes the two file names from the command line, prompting for those it lacks
+bool get_names(int argc, char *argv[])
+{
+    if (argc > 1)
+        inp_name = argv[1];
+    else
+        read_name("Input neve:", inp_name);
+    if (argc > 2)
+        out_name = argv[2];
+    else
+        read_name("Output neve:", out_name);
+    // A name stays empty when standard input ends before a word, or when it is given as "".
+    if (inp_name.empty() || out_name.empty()) {
+        hiba("", 0,
+             inp_name.empty() ? "nincs megadva az input fájl neve"
+                              : "nincs megadva az output fájl neve");
+        return false;
+    }
+    return true;
+}
+
+#ifndef _WIN32
+// wait_key: waits for one key press on the terminal, without echo and without Enter
+static void wait_key()
+{
+    termios old;
+    if (tcgetattr(STDIN_FILENO, &old) != 0)
+        return;
+    termios raw = old;
+    raw.c_lflag &= ~(ICANON | ECHO);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    char key;
+    if (read(STDIN_FILENO, &key, 1) < 0)
+        key = 0;
+    tcsetattr(STDIN_FILENO, TCSANOW, &old);
+}
+#endif
+
+// pause_console: keeps the console window open until a key is pressed
+void pause_console()
+{
+    std::cout.flush();
+#ifdef _WIN32
+    std::system("PAUSE"); // the run is over: what the pause returns changes nothing
+#else
+    // Our own PAUSE: a script or a pipe has no key to press, so it waits only on a terminal.
+    std::cout << "A folytatáshoz nyomjon meg egy billentyűt . . ." << std::flush;
+    if (isatty(STDIN_FILENO))
+        wait_key();
+    std::cout << std::endl;
+#endif
+}

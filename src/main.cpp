@@ -1,0 +1,25 @@
+// main.cpp: lossless decides whether a decomposition is lossless-join under a set of functional
+// dependencies, by the tableau test, and writes the input and the verdict to an output file.
+#include "tableau.h"
+
+int main(int argc, char *argv[])
+{
+    if (wants_help(argc, argv)) {
+        print_usage();
+        return 0;
+    }
+    // The two file names come from the command line, or from the prompts.
+    bool ok = get_names(argc, argv);
+    // Every cell starts as its row's symbol.
+    init_tabla();
+    // The component lines fill the header row and mark each component's attributes "0".
+    ok = ok && read_decomp();
+    // The dependencies are read, echoed as column numbers and chased: 1 lossless, 0 not.
+    int verdict = ok ? vm_e() : -1;
+    inp.close();
+    // The output file: the input file copied, then the verdict in words.
+    ok = verdict >= 0 && write_report(verdict);
+    // The console window waits for a key, so that the echo and any message can be read.
+    pause_console();
+    return ok ? 0 : 1;
+}

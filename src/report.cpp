@@ -1,0 +1,59 @@
+// report.cpp: the output file, a copy of the input file followed by the verdict in words.
+#include "tableau.h"
+
+#include <filesystem>
+
+// The verdicts in the single-byte code page of the console: 0xE9 is the é.
+static const char LOSSLESS_TEXT[] = "vesztes\xE9gmentes";
+static const char LOSSY_TEXT[] = "nem vesztes\xE9gmentes";
+
+// copy_input: the lines of the input file, each followed by a line break, into text; false when
+// the file can't be opened again or a read fails
+static bool copy_input(std::string &text)
+{
+    std::ifstream in;
+    if (!open_input(in))
+        return false;
+    std::string line;
+    // The read that begins at the end of the file gives one more empty line: a file that ends
+    // with a line break is followed by two empty lines before the verdict, another by one.
+    for (int n = 1; !in.eof(); n++) {
+        if (!read_line(in, line)) {
+            hiba(inp_name, n, "olvasási hiba");
+            return false;
+        }
+        text += line;
+        text += '\n';
+    }
+    return true;
+}
+
+// write_report: writes the input file's copy, an empty line and the verdict into the output
+// file; false, with the output file left alone, when it is the input file or can't be opened,
+// and false when a write fails
+bool write_report(int verdict)
+{
+    std::string text;
+    if (!copy_input(text))
+        return false;
+    text += '\n';
+    text += verdict ? LOSSLESS_TEXT : LOSSY_TEXT;
+    // Opening the output empties it: were it the input file, the input would be lost.
+    std::error_code ec;
+    if (std::filesystem::equivalent(inp_name, out_name, ec)) {
+        hiba(out_name, 0, "ugyanaz a fájl, mint az input");
+        return false;
+    }
+    std::ofstream out(out_name);
+    if (!out.is_open()) {
+        hiba(out_name, 0, "nem nyitható meg írásra");
+        return false;
+    }
+    out << text;
+    out.close();
+    if (out.fail()) {
+        hiba(out_name, 0, "írási hiba");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,57 @@
+// tableau.h: the globals and operations of lossless, the tableau test for lossless-join
+// decompositions. Rows are component schemas, columns are attributes; row 0 is the header row
+// of attribute names and column 0 holds row labels that nothing reads.
+#ifndef LOSSLESS_TABLEAU_H
+#define LOSSLESS_TABLEAU_H
+
+#include <fstream>
+#include <istream>
+#include <string>
+
+const int ROWS = 31;  // tableau rows: the header row 0 and rows 1 … 30
+const int COLS = 51;  // tableau columns: the label column 0 and attribute columns 1 … 50
+const int NAMES = 50; // names in one component line
+const int FDS = 51;   // dependency lines
+const int SIDE = 100; // places of one column list: at most 99 names and the closing 0
+
+extern std::ifstream inp;    // the input file, opened by read_decomp and read on by vm_e
+extern std::string str;      // the input line read last, by either reader
+extern std::string inp_name; // input file name, from the command line or a prompt
+extern std::string out_name; // output file name, likewise
+
+// tabla[r][c]: row r, column c. Row 0 holds attribute names in columns 1 … oszlm-1; rows
+// 1 … sorm-1 hold "0" where the component has the attribute, another symbol elsewhere.
+extern std::string tabla[ROWS][COLS];
+extern int sorm;  // exclusive bound of the component rows: components + 1, 0 before reading
+extern int oszlm; // exclusive bound of the attribute columns: attributes + 1, 0 before reading
+
+// Column lists: one side of one dependency, 1-based attribute columns (-1 for a name that is
+// no attribute) ended by 0. Dependency d, for d in 0 … fd_count-1, is lhs_cols[d] -> rhs_cols[d].
+extern int lhs_cols[FDS][SIDE];
+extern int rhs_cols[FDS][SIDE];
+extern int fd_count; // dependencies read, 0 … 51
+
+// driver.cpp
+void hiba(const std::string &file, int line, const std::string &msg);
+bool wants_help(int argc, char *argv[]);
+void print_usage();
+bool get_names(int argc, char *argv[]);
+void pause_console();
+
+// tableau.cpp
+void init_tabla();
+int keres(const std::string *row, const std::string &name);
+bool read_line(std::istream &in, std::string &line);
+bool open_input(std::ifstream &in);
+bool read_decomp();
+
+// chase.cpp
+bool read_deps();
+int chase();
+int lossless();
+int vm_e(); // 1: lossless, 0: not lossless, -1: refused (the message is already out)
+
+// report.cpp
+bool write_report(int verdict);
+
+#endif

@@ -1,0 +1,430 @@
+// e2e_test.cpp: whole runs of the built program, one row per case: arguments, standard input,
+// the input file, and what the run must print, write and return.
+//
+// Settings, from the environment, so that the same table runs another build:
+//   LOSSLESS_CMD    the command that starts the program, words split at blanks
+//                   (default: the native build)
+//   LOSSLESS_EOL    "crlf" where the program's text mode writes CR LF line breaks
+//   LOSSLESS_PAUSE  what the pause at the end of a run prints (default: our own message)
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+const std::string PAUSE = "A folytatáshoz nyomjon meg egy billentyűt . . .\n";
+const std::string OK = "vesztes\xE9gmentes";
+const std::string NOT_OK = "nem vesztes\xE9gmentes";
+const std::string OVERVIEW = "A,B\nB,C\n\nB->C\n";
+const std::string ECHO = "2;  => 3; \n\n";
+const std::string USAGE_START = "Használat: lossless [INPUT OUTPUT]\n";
+
+// setting: the environment variable name, or fallback when it is not set
+std::string setting(const char *name, const std::string &fallback)
+{
+    const char *v = std::getenv(name);
+    return v ? v : fallback;
+}
+
+// eol: text with the line breaks the program writes
+std::string eol(const std::string &text)
+{
+    if (setting("LOSSLESS_EOL", "lf") != "crlf")
+        return text;
+    std::string s;
+    for (char ch : text)
+        s += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+    return s;
+}
+
+std::string slurp(const fs::path &file)
+{
+    std::ifstream f(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+void spit(const fs::path &file, const std::string &bytes)
+{
+    std::ofstream f(file, std::ios::binary);
+    f << bytes;
+}
+
+struct Row {
+    const char *name;
+    std::vector<std::string> args;
+    std::string in;                   // standard input
+    std::optional<std::string> input; // the bytes of in.txt; none: no such file
+    std::string out;                  // standard output, the pause's message left out
+    std::string err;                  // standard error
+    int status;
+    std::optional<std::string> output = {};         // out.txt afterwards; none: as before the run
+    std::optional<std::string> before = {};         // out.txt before the run; none: absent
+    void (*prepare)(const fs::path &dir) = nullptr; // more files for the case
+    bool pauses = true;
+};
+
+// lines: n lines, each holding its own attribute a<i>, then the empty line
+std::string lines(int n)
+{
+    std::string s;
+    for (int i = 1; i <= n; i++)
+        s += "a" + std::to_string(i) + "\n";
+    return s + "\n";
+}
+
+// names: n distinct names joined by commas, on one line, then the empty line
+std::string names(int n)
+{
+    std::string s;
+    for (int i = 1; i <= n; i++)
+        s += (i > 1 ? "," : "") + ("a" + std::to_string(i));
+    return s + "\n\n";
+}
+
+// repeat: text n times over
+std::string repeat(const std::string &text, int n)
+{
+    std::string s;
+    for (int i = 0; i < n; i++)
+        s += text;
+    return s;
+}
+
+// rule: the dependency lhs->rhs on n lines
+std::string rule(int n, const std::string &lhs, const std::string &rhs)
+{
+    return repeat(lhs + "->" + rhs + "\n", n);
+}
+
+// rule_echo: the echo of B->C over the header A B C, on n lines
+std::string rule_echo(int n)
+{
+    return repeat("2;  => 3; \n", n);
+}
+
+const std::vector<Row> &rows()
+{
+    const std::vector<std::string> io = {"in.txt", "out.txt"};
+    static const std::vector<Row> table = {
+        // The file names.
+        {"two_arguments", io, "", OVERVIEW, ECHO, "", 0, OVERVIEW + "\n\n" + OK},
+        {"three_arguments",
+         {"in.txt", "out.txt", "more"},
+         "",
+         OVERVIEW,
+         ECHO,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK},
+        {"prompts",
+         {},
+         "in.txt\nout.txt\n",
+         OVERVIEW,
+         "Input neve:\nOutput neve:\n" + ECHO,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK},
+        {"two_words_on_the_first_prompt",
+         {},
+         "  in.txt out.txt\n",
+         OVERVIEW,
+         "Input neve:\nOutput neve:\n" + ECHO,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK},
+        {"empty_lines_at_a_prompt",
+         {},
+         "\n  \n\tin.txt\n\nout.txt",
+         OVERVIEW,
+         "Input neve:\nOutput neve:\n" + ECHO,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK},
+        {"one_argument",
+         {"in.txt"},
+         "out.txt\n",
+         OVERVIEW,
+         "Output neve:\n" + ECHO,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK},
+        {"help", {"--help"}, "", OVERVIEW, "", "", 0, std::nullopt, std::nullopt, nullptr, false},
+        {"help_short", {"-h"}, "", OVERVIEW, "", "", 0, std::nullopt, std::nullopt, nullptr, false},
+        {"help_among_two_is_a_name",
+         {"--help", "out.txt"},
+         "",
+         OVERVIEW,
+         "",
+         "lossless: --help: nem nyitható meg olvasásra\n",
+         1},
+        {"end_of_input_at_the_prompts",
+         {},
+         "",
+         OVERVIEW,
+         "Input neve:\nOutput neve:\n",
+         "lossless: nincs megadva az input fájl neve\n",
+         1},
+        {"end_of_input_at_the_second_prompt",
+         {},
+         "in.txt\n",
+         OVERVIEW,
+         "Input neve:\nOutput neve:\n",
+         "lossless: nincs megadva az output fájl neve\n",
+         1},
+        {"end_of_input_after_one_argument",
+         {"in.txt"},
+         "",
+         OVERVIEW,
+         "Output neve:\n",
+         "lossless: nincs megadva az output fájl neve\n",
+         1},
+        {"empty_argument",
+         {"", "out.txt"},
+         "",
+         OVERVIEW,
+         "",
+         "lossless: nincs megadva az input fájl neve\n",
+         1},
+        // The input file.
+        {"missing_input",
+         {"nope.txt", "out.txt"},
+         "",
+         OVERVIEW,
+         "",
+         "lossless: nope.txt: nem nyitható meg olvasásra\n",
+         1},
+        {"directory_as_input",
+         {"sub", "out.txt"},
+         "",
+         OVERVIEW,
+         "",
+         "lossless: sub: nem közönséges fájl\n",
+         1,
+         std::nullopt,
+         std::nullopt,
+         [](const fs::path &d) { fs::create_directory(d / "sub"); }},
+        {"29_components", io, "", lines(29), "\n", "", 0, lines(29) + "\n\n" + NOT_OK},
+        {"30_components", io, "", lines(30), "",
+         "lossless: in.txt:30: legfeljebb 29 komponens lehet\n", 1},
+        {"50_attributes", io, "", names(50), "\n", "", 0, names(50) + "\n\n" + OK},
+        {"51_attributes", io, "", "a51\n" + names(50), "",
+         "lossless: in.txt:2: legfeljebb 50 különböző attribútum lehet\n", 1},
+        {"51_names_in_a_line", io, "", "a1," + names(50), "",
+         "lossless: in.txt:1: egy sorban legfeljebb 50 név lehet\n", 1},
+        {"refusal_keeps_an_existing_output", io, "", lines(30), "",
+         "lossless: in.txt:30: legfeljebb 29 komponens lehet\n", 1, std::nullopt,
+         std::string("old\n")},
+        // The dependency section on the console.
+        {"no_dependency_section", io, "", "A,B\nB,C\n\n", "\n", "", 0, "A,B\nB,C\n\n\n\n" + NOT_OK},
+        {"no_separator", io, "", "A,B\nB,C\n", "\n", "", 0, "A,B\nB,C\n\n\n" + NOT_OK},
+        {"last_line_without_line_feed", io, "", "A,B\nB,C\n\nB->C", ECHO, "", 0,
+         "A,B\nB,C\n\nB->C\n\n" + OK},
+        {"empty_line_ends_the_dependencies", io, "", "A,B\nB,C\n\nA->B\n\nB->C\nnotes\n",
+         "1;  => 2; \n\n", "", 0, "A,B\nB,C\n\nA->B\n\nB->C\nnotes\n\n\n" + NOT_OK},
+        {"crlf_input", io, "", "A,B\r\nB,C\r\n\r\nB->C\r\n", ECHO, "", 0,
+         "A,B\nB,C\n\nB->C\n\n\n" + OK},
+        {"names_to_columns", io, "", "A,B,C\nC,D\n\nA,B->C,D\nA,A->B\n",
+         "1; 2;  => 3; 4; \n1; 1;  => 2; \n\n", "", 0,
+         "A,B,C\nC,D\n\nA,B->C,D\nA,A->B\n\n\n" + NOT_OK},
+        {"no_arrow", io, "", "A,B\nB,C\n\nA->B\nAB\n", "1;  => 2; \n\n",
+         "lossless: in.txt:5: a függőségből hiányzik a nyíl (->)\n", 1},
+        {"52_dependencies", io, "", "A,B\nB,C\n\n" + rule(52, "B", "C"), rule_echo(51) + "\n",
+         "lossless: in.txt:55: legfeljebb 51 függőség lehet\n", 1},
+        {"100_names_on_a_side", io, "", "A,B\nB,C\n\nB->" + repeat("C,", 99) + "C\n", "\n",
+         "lossless: in.txt:4: a függőség egy oldalán legfeljebb 99 név lehet\n", 1},
+        {"99_names_on_a_side", io, "", "A,B\nB,C\n\nB->" + repeat("C,", 98) + "C\n",
+         "2;  => " + repeat("3; ", 99) + "\n\n", "", 0,
+         "A,B\nB,C\n\nB->" + repeat("C,", 98) + "C\n\n\n" + OK},
+        // A name that is no attribute.
+        {"unknown_name_typo", io, "", "A,B\nB,C\n\nb->C\n", "-1;  => 3; \n\n",
+         "lossless: in.txt:4: ismeretlen attribútum: \"b\"\n", 1},
+        {"unknown_name_trailing_blank", io, "", "A,B\nB,C\n\nB ->C\n", "-1;  => 3; \n\n",
+         "lossless: in.txt:4: ismeretlen attribútum: \"B \"\n", 1},
+        {"unknown_name_trailing_comma", io, "", "A,B\nB,C\n\nB->C,\n", "2;  => 3; -1; \n\n",
+         "lossless: in.txt:4: ismeretlen attribútum: \"\\0\"\n", 1},
+        // The output file.
+        {"not_lossless", io, "", "A,B\nB,C\n\nA->B\n", "1;  => 2; \n\n", "", 0,
+         "A,B\nB,C\n\nA->B\n\n\n" + NOT_OK},
+        {"empty_input", io, "", "", "\n", "", 0, "\n\n" + NOT_OK},
+        {"existing_output_replaced", io, "", OVERVIEW, ECHO, "", 0, OVERVIEW + "\n\n" + OK,
+         repeat("old output\n", 100)},
+        {"output_is_input",
+         {"in.txt", "in.txt"},
+         "",
+         OVERVIEW,
+         ECHO,
+         "lossless: in.txt: ugyanaz a fájl, mint az input\n",
+         1},
+        {"output_is_input_spelled_otherwise",
+         {"in.txt", "./sub/../in.txt"},
+         "",
+         OVERVIEW,
+         ECHO,
+         "lossless: ./sub/../in.txt: ugyanaz a fájl, mint az input\n",
+         1,
+         std::nullopt,
+         std::nullopt,
+         [](const fs::path &d) { fs::create_directory(d / "sub"); }},
+        {"output_is_a_hard_link_of_input",
+         {"in.txt", "hard.txt"},
+         "",
+         OVERVIEW,
+         ECHO,
+         "lossless: hard.txt: ugyanaz a fájl, mint az input\n",
+         1,
+         std::nullopt,
+         std::nullopt,
+         [](const fs::path &d) { fs::create_hard_link(d / "in.txt", d / "hard.txt"); }},
+        {"output_is_a_symlink_to_input",
+         {"in.txt", "link.txt"},
+         "",
+         OVERVIEW,
+         ECHO,
+         "lossless: link.txt: ugyanaz a fájl, mint az input\n",
+         1,
+         std::nullopt,
+         std::nullopt,
+         [](const fs::path &d) { fs::create_symlink("in.txt", d / "link.txt"); }},
+        {"output_in_a_missing_folder",
+         {"in.txt", "nodir/out.txt"},
+         "",
+         OVERVIEW,
+         ECHO,
+         "lossless: nodir/out.txt: nem nyitható meg írásra\n",
+         1},
+        {"output_is_a_directory",
+         {"in.txt", "sub"},
+         "",
+         OVERVIEW,
+         ECHO,
+         "lossless: sub: nem nyitható meg írásra\n",
+         1,
+         std::nullopt,
+         std::nullopt,
+         [](const fs::path &d) { fs::create_directory(d / "sub"); }},
+        {"output_device_full",
+         {"in.txt", "/dev/full"},
+         "",
+         OVERVIEW,
+         ECHO,
+         "lossless: /dev/full: írási hiba\n",
+         1},
+    };
+    return table;
+}
+
+// PrintTo: a row is known by its name in the test's output
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
+class E2e : public ::testing::TestWithParam<Row>
+{
+};
+
+// run_program: starts the program in dir with args and standard input in; fills out and err
+int run_program(const fs::path &dir, const std::vector<std::string> &args, const std::string &in,
+                std::string &out, std::string &err)
+{
+    std::vector<std::string> words;
+    std::istringstream cmd(setting("LOSSLESS_CMD", LOSSLESS_BIN));
+    for (std::string w; cmd >> w;)
+        words.push_back(w);
+    words.insert(words.end(), args.begin(), args.end());
+    spit(dir / ".stdin", in);
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char *> argv;
+        for (std::string &w : words)
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        if (chdir(dir.c_str()) != 0)
+            _exit(126);
+        int fd0 = open(".stdin", O_RDONLY);
+        int fd1 = open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int fd2 = open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd0, 0);
+        dup2(fd1, 1);
+        dup2(fd2, 2);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    out = slurp(dir / ".stdout");
+    err = slurp(dir / ".stderr");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST_P(E2e, Run)
+{
+    const Row &row = GetParam();
+    fs::path dir = fs::temp_directory_path() / ("lossless-e2e-" + std::string(row.name));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    if (row.input)
+        spit(dir / "in.txt", *row.input);
+    if (row.before)
+        spit(dir / "out.txt", *row.before);
+    if (row.prepare)
+        row.prepare(dir);
+    std::string out, err;
+    int status = run_program(dir, row.args, row.in, out, err);
+    if (row.pauses) {
+        EXPECT_EQ(out, eol(row.out) + setting("LOSSLESS_PAUSE", PAUSE));
+    } else {
+        EXPECT_EQ(out.substr(0, USAGE_START.size()), eol(USAGE_START));
+    }
+    EXPECT_EQ(err, eol(row.err));
+    EXPECT_EQ(status, row.status);
+    if (row.input) {
+        EXPECT_EQ(slurp(dir / "in.txt"), *row.input) << "the input changed";
+    }
+    std::optional<std::string> expected = row.output ? eol(*row.output) : row.before;
+    EXPECT_EQ(fs::exists(dir / "out.txt"), expected.has_value());
+    if (expected && fs::exists(dir / "out.txt")) {
+        EXPECT_EQ(slurp(dir / "out.txt"), *expected);
+    }
+    fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, E2e, ::testing::ValuesIn(rows()),
+                         [](const ::testing::TestParamInfo<Row> &p) { return p.param.name; });
+
+// Every bundled example runs to its verdict, which its name ends with.
+TEST(Examples, RunToTheVerdictInTheirNames)
+{
+    int seen = 0;
+    for (const fs::directory_entry &e : fs::directory_iterator(EXAMPLES_DIR)) {
+        std::string name = e.path().stem().string();
+        SCOPED_TRACE(name);
+        bool lossy = name.size() > 6 && name.substr(name.size() - 6) == "-lossy";
+        ASSERT_TRUE(lossy || name.substr(name.size() - 9) == "-lossless");
+        fs::path dir = fs::temp_directory_path() / ("lossless-example-" + name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy_file(e.path(), dir / "in.txt");
+        std::string out, err;
+        EXPECT_EQ(run_program(dir, {"in.txt", "out.txt"}, "", out, err), 0) << err;
+        std::string input = slurp(e.path());
+        EXPECT_EQ(slurp(dir / "out.txt"), eol(input + "\n\n") + (lossy ? NOT_OK : OK));
+        fs::remove_all(dir);
+        seen++;
+    }
+    EXPECT_GE(seen, 4);
+}
+
+} // namespace

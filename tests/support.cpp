@@ -1,0 +1,84 @@
+// support.cpp: the shared fixture of the in-process tests.
+#include "support.h"
+
+#include "tableau.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+void Run::SetUp()
+{
+    const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(t->test_suite_name()) + "." + t->name();
+    for (char &ch : name)
+        if (ch == '/')
+            ch = '_';
+    dir = std::filesystem::temp_directory_path() / ("lossless-unit-" + name);
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    inp.close();
+    inp.clear();
+    str.clear();
+    inp_name = path("in.txt");
+    out_name = path("out.txt");
+    fd_count = 0;
+    init_tabla();
+    old_out = std::cout.rdbuf(out.rdbuf());
+    old_err = std::cerr.rdbuf(err.rdbuf());
+}
+
+void Run::TearDown()
+{
+    std::cout.rdbuf(old_out);
+    std::cerr.rdbuf(old_err);
+    inp.close();
+    std::filesystem::remove_all(dir);
+}
+
+std::string Run::path(const std::string &file) const
+{
+    return (dir / file).string();
+}
+
+bool Run::load(const std::string &text)
+{
+    write_file(inp_name, text);
+    return read_decomp();
+}
+
+bool Run::whole_run(const std::string &text)
+{
+    bool ok = load(text);
+    int verdict = ok ? vm_e() : -1;
+    inp.close();
+    return verdict >= 0 && write_report(verdict);
+}
+
+void write_file(const std::string &file, const std::string &bytes)
+{
+    std::ofstream f(file, std::ios::binary);
+    f << bytes;
+}
+
+std::string read_file(const std::string &file)
+{
+    std::ifstream f(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+std::string cells(int r)
+{
+    std::string s;
+    for (int c = 1; c < oszlm; c++)
+        s += (c > 1 ? " " : "") + tabla[r][c];
+    return s;
+}
+
+std::string list_text(const int *list)
+{
+    std::string s;
+    for (int k = 0; list[k] != 0; k++)
+        s += (k > 0 ? " " : "") + std::to_string(list[k]);
+    return s;
+}

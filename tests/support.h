@@ -1,0 +1,43 @@
+// support.h: the fixture that the in-process tests share: fresh globals, a temporary folder
+// for the input and output files, and the console captured.
+#ifndef LOSSLESS_SUPPORT_H
+#define LOSSLESS_SUPPORT_H
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+class Run : public ::testing::Test
+{
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // path: the name of file in this test's folder
+    std::string path(const std::string &file) const;
+    // load: makes text the input file and reads its decomposition; false when refused
+    bool load(const std::string &text);
+    // whole_run: the phases after the names, as a run does them; false when refused
+    bool whole_run(const std::string &text);
+
+    std::filesystem::path dir; // this test's folder
+    std::ostringstream out;    // what the run printed on standard output
+    std::ostringstream err;    // what it printed on standard error
+
+  private:
+    std::streambuf *old_out = nullptr;
+    std::streambuf *old_err = nullptr;
+};
+
+// write_file: makes file hold bytes exactly
+void write_file(const std::string &file, const std::string &bytes);
+// read_file: the bytes of file
+std::string read_file(const std::string &file);
+// cells: the cells of row r in columns 1 … oszlm-1, joined by blanks
+std::string cells(int r);
+// list_text: a column list up to its 0, entries joined by blanks
+std::string list_text(const int *list);
+
+#endif

@@ -1,0 +1,199 @@
+// tableau_test.cpp: the tableau's start, the column lookup and the reading of the components.
+#include "support.h"
+
+#include "tableau.h"
+
+#include <vector>
+
+namespace
+{
+
+// names: n distinct attribute names a1 … an, joined by commas
+std::string names(int from, int n)
+{
+    std::string s;
+    for (int i = from; i < from + n; i++)
+        s += (i > from ? "," : "") + ("a" + std::to_string(i));
+    return s;
+}
+
+// lines: n lines, line i holding name i
+std::string lines(int n)
+{
+    std::string s;
+    for (int i = 1; i <= n; i++)
+        s += "a" + std::to_string(i) + "\n";
+    return s;
+}
+
+// header: the attribute names of the header row, joined by '|'
+std::string header()
+{
+    std::string s;
+    for (int c = 1; c < oszlm; c++)
+        s += (c > 1 ? "|" : "") + tabla[0][c];
+    return s;
+}
+
+TEST_F(Run, InitialTableauHoldsRowSymbols)
+{
+    EXPECT_EQ(tabla[0][0], "T");
+    for (int c = 1; c < COLS; c++)
+        EXPECT_EQ(tabla[0][c], "0") << c;
+    for (int r = 1; r < ROWS; r++)
+        for (int c = 0; c < COLS; c++)
+            ASSERT_EQ(tabla[r][c], std::to_string(r)) << r << "," << c;
+    EXPECT_EQ(tabla[12][50], "12");
+    EXPECT_EQ(tabla[30][0], "30");
+    EXPECT_EQ(sorm, 0);
+    EXPECT_EQ(oszlm, 0);
+}
+
+TEST_F(Run, KeresFindsExactNamesInAttributeColumnsOnly)
+{
+    EXPECT_EQ(keres(tabla[0], "T"), -1); // before the decomposition there is no column
+    ASSERT_TRUE(load("A,B,C\n\n"));
+    struct {
+        const char *name;
+        int col;
+    } rows[] = {
+        {"A", 1},   {"B", 2},  {"C", 3}, {"b", -1}, // case counts
+        {" B", -1},                                 // blanks count
+        {"D", -1},  {"T", -1},                      // stands only in the label column
+        {"0", -1},                                  // stands only past the last attribute
+        {"", -1},
+    };
+    for (auto &row : rows)
+        EXPECT_EQ(keres(tabla[0], row.name), row.col) << '"' << row.name << '"';
+}
+
+TEST_F(Run, KeresFindsOddNamesOnceTheyAreAttributes)
+{
+    ASSERT_TRUE(load("0,T,\n\n"));
+    EXPECT_EQ(keres(tabla[0], "0"), 1);
+    EXPECT_EQ(keres(tabla[0], "T"), 2);
+    EXPECT_EQ(keres(tabla[0], ""), 3);
+}
+
+TEST_F(Run, KeresWithNoAttributes)
+{
+    ASSERT_TRUE(load("\n"));
+    EXPECT_EQ(oszlm, 1);
+    EXPECT_EQ(keres(tabla[0], "0"), -1);
+    EXPECT_EQ(keres(tabla[0], ""), -1);
+}
+
+TEST_F(Run, DecompositionTable)
+{
+    struct Case {
+        const char *name;
+        std::string text;
+        std::string header; // attribute names joined by '|'
+        int oszlm;
+        std::vector<std::string> rows; // the cells of rows 1 … sorm-1
+    };
+    const std::vector<Case> cases = {
+        {"two components", "A,B\nB,C\n\nB->C\n", "A|B|C", 4, {"0 0 1", "2 0 0"}},
+        {"four attributes", "A,B,C\nC,D\n\nA,B->C,D\n", "A|B|C|D", 5, {"0 0 0 1", "2 2 0 0"}},
+        {"blank after comma", "A, B\n\n", "A| B", 3, {"0 0"}},
+        {"two commas", "A,,B\n\n", "A||B", 4, {"0 0 0"}},
+        {"final comma", "A,B,\n\n", "A|B|", 4, {"0 0 0"}},
+        {"leading comma", ",A\n\n", "|A", 3, {"0 0"}},
+        {"name twice in a line", "A,A\n\n", "A", 2, {"0"}},
+        {"name in two lines", "A,B\nB\nC\n\n", "A|B|C", 4, {"0 0 1", "2 0 2", "3 3 0"}},
+        {"case counts", "a,A\n\n", "a|A", 3, {"0 0"}},
+        {"a blank is a name", " \n\n", " ", 2, {"0"}},
+        {"empty first line", "\nA,B\n", "", 1, {}},
+        {"empty file", "", "", 1, {}},
+        {"no separator", "A,B\nB,C\n", "A|B|C", 4, {"0 0 1", "2 0 0"}},
+        {"no final line feed", "A,B\nB,C", "A|B|C", 4, {"0 0 1", "2 0 0"}},
+        {"CR LF", "A,B\r\nB,C\r\n\r\nB->C\r\n", "A|B|C", 4, {"0 0 1", "2 0 0"}},
+        {"lone CR kept inside", "A\rB\n\n", "A\rB", 2, {"0"}},
+        {"line of blanks is no separator", "A\n \nB\n\n", "A| |B", 4, {"0 1 1", "2 0 2", "3 3 0"}},
+        {"odd names", "0,T\n\n", "0|T", 3, {"0 0"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        init_tabla();
+        inp.close();
+        ASSERT_TRUE(load(c.text)) << err.str();
+        EXPECT_EQ(header(), c.header);
+        EXPECT_EQ(sorm, static_cast<int>(c.rows.size()) + 1);
+        EXPECT_EQ(oszlm, c.oszlm);
+        for (int r = 1; r < sorm; r++)
+            EXPECT_EQ(cells(r), c.rows[r - 1]) << "row " << r;
+        EXPECT_EQ(str, "");
+    }
+}
+
+TEST_F(Run, DecompositionLeavesInputAtDependencies)
+{
+    ASSERT_TRUE(load("A,B,C\nC,D\n\nA,B->C,D\nrest\n"));
+    EXPECT_EQ(sorm, 3);
+    EXPECT_EQ(oszlm, 5);
+    for (int r = 1; r <= 3; r++)
+        EXPECT_EQ(tabla[r][0], "r") << r;
+    EXPECT_EQ(tabla[4][0], "4");
+    EXPECT_EQ(cells(3), "3 3 3 3");
+    std::string next;
+    ASSERT_TRUE(read_line(inp, next));
+    EXPECT_EQ(next, "A,B->C,D");
+}
+
+TEST_F(Run, DecompositionLimits)
+{
+    const std::string in = inp_name;
+    struct Case {
+        const char *name;
+        std::string text;
+        std::string error; // empty when the file is read
+    };
+    const std::vector<Case> cases = {
+        {"29 components", lines(29) + "\n", ""},
+        {"29 components, no separator", lines(29), ""},
+        {"30 components", lines(30) + "\n", in + ":30: legfeljebb 29 komponens lehet"},
+        {"50 attributes", names(1, 25) + "\n" + names(26, 25) + "\n\n", ""},
+        {"51 attributes", names(1, 25) + "\n" + names(26, 26) + "\n\n",
+         in + ":2: legfeljebb 50 különböző attribútum lehet"},
+        {"50 names in a line", names(1, 50) + "\n\n", ""},
+        {"51 names in a line", "x\n" + names(1, 50) + ",a1\n\n",
+         in + ":2: egy sorban legfeljebb 50 név lehet"},
+        {"51 names, all the same",
+         "x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,"
+         "x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x,x\n",
+         in + ":1: egy sorban legfeljebb 50 név lehet"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        init_tabla();
+        inp.close();
+        err.str("");
+        bool ok = load(c.text);
+        EXPECT_EQ(ok, c.error.empty());
+        EXPECT_EQ(err.str(), c.error.empty() ? "" : "lossless: " + c.error + "\n");
+    }
+    // The rows and columns just inside the limits are the tableau's last ones.
+    init_tabla();
+    inp.close();
+    ASSERT_TRUE(load(lines(29) + "\n"));
+    EXPECT_EQ(sorm, 30);
+    EXPECT_EQ(tabla[29][29], "0");
+    init_tabla();
+    inp.close();
+    ASSERT_TRUE(load(names(1, 50) + "\n\n"));
+    EXPECT_EQ(oszlm, 51);
+    EXPECT_EQ(tabla[0][50], "a50");
+}
+
+TEST_F(Run, InputThatCannotBeRead)
+{
+    inp_name = path("missing.txt");
+    EXPECT_FALSE(read_decomp());
+    EXPECT_EQ(err.str(), "lossless: " + inp_name + ": nem nyitható meg olvasásra\n");
+    err.str("");
+    inp_name = dir.string();
+    EXPECT_FALSE(read_decomp());
+    EXPECT_EQ(err.str(), "lossless: " + inp_name + ": nem közönséges fájl\n");
+}
+
+} // namespace
