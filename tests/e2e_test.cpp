@@ -14,8 +14,12 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <poll.h>
+#include <pty.h>
 #include <sstream>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 #include <vector>
 
@@ -28,7 +32,7 @@ const std::string PAUSE = "A folytatáshoz nyomjon meg egy billentyűt . . .\n";
 const std::string OK = "vesztes\xE9gmentes";
 const std::string NOT_OK = "nem vesztes\xE9gmentes";
 const std::string OVERVIEW = "A,B\nB,C\n\nB->C\n";
-const std::string ECHO = "2;  => 3; \n\n";
+const std::string OVERVIEW_ECHO = "2;  => 3; \n\n";
 const std::string USAGE_START = "Használat: lossless [INPUT OUTPUT]\n";
 
 // setting: the environment variable name, or fallback when it is not set
@@ -119,12 +123,12 @@ const std::vector<Row> &rows()
     const std::vector<std::string> io = {"in.txt", "out.txt"};
     static const std::vector<Row> table = {
         // The file names.
-        {"two_arguments", io, "", OVERVIEW, ECHO, "", 0, OVERVIEW + "\n\n" + OK},
+        {"two_arguments", io, "", OVERVIEW, OVERVIEW_ECHO, "", 0, OVERVIEW + "\n\n" + OK},
         {"three_arguments",
          {"in.txt", "out.txt", "more"},
          "",
          OVERVIEW,
-         ECHO,
+         OVERVIEW_ECHO,
          "",
          0,
          OVERVIEW + "\n\n" + OK},
@@ -132,7 +136,7 @@ const std::vector<Row> &rows()
          {},
          "in.txt\nout.txt\n",
          OVERVIEW,
-         "Input neve:\nOutput neve:\n" + ECHO,
+         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
          "",
          0,
          OVERVIEW + "\n\n" + OK},
@@ -140,7 +144,7 @@ const std::vector<Row> &rows()
          {},
          "  in.txt out.txt\n",
          OVERVIEW,
-         "Input neve:\nOutput neve:\n" + ECHO,
+         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
          "",
          0,
          OVERVIEW + "\n\n" + OK},
@@ -148,7 +152,7 @@ const std::vector<Row> &rows()
          {},
          "\n  \n\tin.txt\n\nout.txt",
          OVERVIEW,
-         "Input neve:\nOutput neve:\n" + ECHO,
+         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
          "",
          0,
          OVERVIEW + "\n\n" + OK},
@@ -156,7 +160,7 @@ const std::vector<Row> &rows()
          {"in.txt"},
          "out.txt\n",
          OVERVIEW,
-         "Output neve:\n" + ECHO,
+         "Output neve:\n" + OVERVIEW_ECHO,
          "",
          0,
          OVERVIEW + "\n\n" + OK},
@@ -229,11 +233,11 @@ const std::vector<Row> &rows()
         // The dependency section on the console.
         {"no_dependency_section", io, "", "A,B\nB,C\n\n", "\n", "", 0, "A,B\nB,C\n\n\n\n" + NOT_OK},
         {"no_separator", io, "", "A,B\nB,C\n", "\n", "", 0, "A,B\nB,C\n\n\n" + NOT_OK},
-        {"last_line_without_line_feed", io, "", "A,B\nB,C\n\nB->C", ECHO, "", 0,
+        {"last_line_without_line_feed", io, "", "A,B\nB,C\n\nB->C", OVERVIEW_ECHO, "", 0,
          "A,B\nB,C\n\nB->C\n\n" + OK},
         {"empty_line_ends_the_dependencies", io, "", "A,B\nB,C\n\nA->B\n\nB->C\nnotes\n",
          "1;  => 2; \n\n", "", 0, "A,B\nB,C\n\nA->B\n\nB->C\nnotes\n\n\n" + NOT_OK},
-        {"crlf_input", io, "", "A,B\r\nB,C\r\n\r\nB->C\r\n", ECHO, "", 0,
+        {"crlf_input", io, "", "A,B\r\nB,C\r\n\r\nB->C\r\n", OVERVIEW_ECHO, "", 0,
          "A,B\nB,C\n\nB->C\n\n\n" + OK},
         {"names_to_columns", io, "", "A,B,C\nC,D\n\nA,B->C,D\nA,A->B\n",
          "1; 2;  => 3; 4; \n1; 1;  => 2; \n\n", "", 0,
@@ -258,20 +262,20 @@ const std::vector<Row> &rows()
         {"not_lossless", io, "", "A,B\nB,C\n\nA->B\n", "1;  => 2; \n\n", "", 0,
          "A,B\nB,C\n\nA->B\n\n\n" + NOT_OK},
         {"empty_input", io, "", "", "\n", "", 0, "\n\n" + NOT_OK},
-        {"existing_output_replaced", io, "", OVERVIEW, ECHO, "", 0, OVERVIEW + "\n\n" + OK,
+        {"existing_output_replaced", io, "", OVERVIEW, OVERVIEW_ECHO, "", 0, OVERVIEW + "\n\n" + OK,
          repeat("old output\n", 100)},
         {"output_is_input",
          {"in.txt", "in.txt"},
          "",
          OVERVIEW,
-         ECHO,
+         OVERVIEW_ECHO,
          "lossless: in.txt: ugyanaz a fájl, mint az input\n",
          1},
         {"output_is_input_spelled_otherwise",
          {"in.txt", "./sub/../in.txt"},
          "",
          OVERVIEW,
-         ECHO,
+         OVERVIEW_ECHO,
          "lossless: ./sub/../in.txt: ugyanaz a fájl, mint az input\n",
          1,
          std::nullopt,
@@ -281,7 +285,7 @@ const std::vector<Row> &rows()
          {"in.txt", "hard.txt"},
          "",
          OVERVIEW,
-         ECHO,
+         OVERVIEW_ECHO,
          "lossless: hard.txt: ugyanaz a fájl, mint az input\n",
          1,
          std::nullopt,
@@ -291,7 +295,7 @@ const std::vector<Row> &rows()
          {"in.txt", "link.txt"},
          "",
          OVERVIEW,
-         ECHO,
+         OVERVIEW_ECHO,
          "lossless: link.txt: ugyanaz a fájl, mint az input\n",
          1,
          std::nullopt,
@@ -301,14 +305,14 @@ const std::vector<Row> &rows()
          {"in.txt", "nodir/out.txt"},
          "",
          OVERVIEW,
-         ECHO,
+         OVERVIEW_ECHO,
          "lossless: nodir/out.txt: nem nyitható meg írásra\n",
          1},
         {"output_is_a_directory",
          {"in.txt", "sub"},
          "",
          OVERVIEW,
-         ECHO,
+         OVERVIEW_ECHO,
          "lossless: sub: nem nyitható meg írásra\n",
          1,
          std::nullopt,
@@ -318,7 +322,7 @@ const std::vector<Row> &rows()
          {"in.txt", "/dev/full"},
          "",
          OVERVIEW,
-         ECHO,
+         OVERVIEW_ECHO,
          "lossless: /dev/full: írási hiba\n",
          1},
     };
@@ -425,6 +429,67 @@ TEST(Examples, RunToTheVerdictInTheirNames)
         seen++;
     }
     EXPECT_GE(seen, 4);
+}
+
+// read_until: reads fd into got until it holds want or a second passes without a byte
+bool read_until(int fd, std::string &got, const std::string &want)
+{
+    char buf[256];
+    while (got.find(want) == std::string::npos) {
+        pollfd p = {fd, POLLIN, 0};
+        if (poll(&p, 1, 1000) <= 0)
+            return false;
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n <= 0)
+            return false;
+        got.append(buf, static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// On a terminal the pause waits for one key, without Enter and without echoing it, and leaves
+// the terminal as it found it.
+TEST(Pause, WaitsForOneKeyOnATerminal)
+{
+    if (setting("LOSSLESS_EOL", "lf") == "crlf")
+        GTEST_SKIP() << "the command interpreter's own PAUSE";
+    fs::path dir = fs::temp_directory_path() / "lossless-pause";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    spit(dir / "in.txt", OVERVIEW);
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    termios before;
+    ASSERT_EQ(tcgetattr(slave, &before), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        setsid();
+        ioctl(slave, TIOCSCTTY, 0);
+        dup2(slave, 0);
+        dup2(slave, 1);
+        dup2(slave, 2);
+        if (chdir(dir.c_str()) != 0)
+            _exit(126);
+        execl(LOSSLESS_BIN, LOSSLESS_BIN, "in.txt", "out.txt", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    std::string got;
+    ASSERT_TRUE(read_until(master, got, "billentyűt . . .")) << got;
+    int status = 0;
+    usleep(200000);
+    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program did not wait";
+    EXPECT_TRUE(fs::exists(dir / "out.txt")) << "the output is written before the pause";
+    ASSERT_EQ(write(master, "x", 1), 1);
+    EXPECT_TRUE(read_until(master, got, ". . .\r\n")) << got;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(got.find('x'), std::string::npos) << "the key was echoed: " << got;
+    termios after;
+    ASSERT_EQ(tcgetattr(slave, &after), 0);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+    close(master);
+    close(slave);
+    fs::remove_all(dir);
 }
 
 } // namespace
