@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE ?= examples/ullman-five-components-lossless.txt
 
-.PHONY: all test run clean
+.PHONY: all test run bench clean
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -19,6 +19,11 @@ run: all
 	$(BUILD)/lossless $(EXAMPLE) $(BUILD)/example.out.txt </dev/null
 	@echo "--- $(BUILD)/example.out.txt:"
 	@iconv -f ISO-8859-2 -t UTF-8 $(BUILD)/example.out.txt; echo
+
+# The phases timed on inputs at the bounds, then whole runs compared with the three-line example.
+bench: all
+	cmake --build $(BUILD) -j $(JOBS) --target lossless_bench
+	$(BUILD)/lossless_bench --benchmark_min_time=0.2
 
 clean:
 	rm -rf $(BUILD)

@@ -1,11 +1,17 @@
 // chase.cpp: vm_e, the dependency reader, the chase over the tableau and the lossless test.
 #include "tableau.h"
 
+#include <algorithm>
 #include <iostream>
+#include <unordered_map>
 
 int lhs_cols[FDS][SIDE];
 int rhs_cols[FDS][SIDE];
 int fd_count = 0;
+
+// The attribute columns by name: what keres finds in the header row, without comparing every
+// name of the row with each of the up to 51 x 2 x 99 names of the dependencies.
+static std::unordered_map<std::string, int> columns;
 
 static std::string unknown_name; // the first name of a dependency that is no attribute
 static int unknown_line = 0;     // its line in the input file, 0 while every name is known
@@ -24,7 +30,8 @@ static bool put_name(int *list, int k, const std::string &name)
              "a függőség egy oldalán legfeljebb " + std::to_string(SIDE - 1) + " név lehet");
         return false;
     }
-    list[k] = keres(tabla[0], name);
+    auto it = columns.find(name);
+    list[k] = it == columns.end() ? -1 : it->second;
     list[k + 1] = 0;
     if (list[k] < 0 && unknown_line == 0) {
         unknown_name = name;
@@ -75,20 +82,21 @@ static bool scan_right(size_t p)
     return put_name(rhs_cols[fd_count], k, name);
 }
 
-// echo_list: prints the entries of list up to its closing 0, each followed by "; "
-static void echo_list(const int *list)
+// echo_list: the entries of list up to its closing 0, each followed by "; "
+static std::string echo_list(const int *list)
 {
-    for (int k = 0; list[k] != 0; k++)
-        std::cout << list[k] << "; ";
+    std::string s;
+    for (int k = 0; list[k] != 0; k++) {
+        s += std::to_string(list[k]);
+        s += "; ";
+    }
+    return s;
 }
 
 // echo_dep: prints dependency d as its column numbers, on a line of its own
 static void echo_dep(int d)
 {
-    echo_list(lhs_cols[d]);
-    std::cout << " => ";
-    echo_list(rhs_cols[d]);
-    std::cout << std::endl;
+    std::cout << echo_list(lhs_cols[d]) + " => " + echo_list(rhs_cols[d]) << std::endl;
 }
 
 // read_deps: reads the dependency lines that follow the decomposition on inp, up to an empty
@@ -97,6 +105,9 @@ bool read_deps()
 {
     fd_count = 0;
     unknown_line = 0;
+    columns.clear();
+    for (int c = oszlm - 1; c > 0; c--)
+        columns[tabla[0][c]] = c; // the lowest column of a name last, as keres finds it
     while (!inp.eof()) {
         if (!read_line(inp, str)) {
             hiba(inp_name, dep_line(fd_count), "olvasási hiba");
@@ -136,63 +147,151 @@ static std::string visible(const std::string &name)
     return out;
 }
 
-// equate: gives the rows of group, n of them, the smallest of their symbols in column c, by
-// replacing each of their other symbols in the whole column; true when a cell changed
-static bool equate(const int *group, int n, int c)
+// The chase's bookkeeping, so that it skips the work that can't change a cell.
+static int left[FDS][COLS];   // the left side of each dependency, each column once, ended by 0
+static int right[FDS][COLS];  // likewise the right sides
+static long changed_at[COLS]; // the application during which column c last changed, 0: never
+static long applied_at[FDS];  // the application that last began for dependency d, 0: none yet
+
+// The chase compares symbols over and over; it works on their ranks in byte order within each
+// column, which are equal and ordered as the symbols are, and writes the symbols back at the end.
+static int rank[ROWS][COLS];           // rank[r][c]: the rank of cell (r, c)'s symbol in column c
+static std::string symbol[COLS][ROWS]; // symbol[c][k]: the symbol of rank k in column c
+
+// to_ranks: ranks the symbols of the component rows' cells, column by column
+static void to_ranks()
 {
-    std::string smallest = tabla[group[0]][c];
+    for (int c = 1; c < oszlm; c++) {
+        int rows[ROWS];
+        int n = 0;
+        for (int r = 1; r < sorm; r++)
+            rows[n++] = r;
+        std::sort(rows, rows + n, [c](int a, int b) { return tabla[a][c] < tabla[b][c]; });
+        int k = 0;
+        for (int i = 0; i < n; i++) {
+            if (i > 0 && tabla[rows[i]][c] != tabla[rows[i - 1]][c])
+                k++;
+            if (i == 0 || k > rank[rows[i - 1]][c])
+                symbol[c][k] = tabla[rows[i]][c];
+            rank[rows[i]][c] = k;
+        }
+    }
+}
+
+// from_ranks: writes the symbols of the ranks back into the cells that changed
+static void from_ranks()
+{
+    for (int r = 1; r < sorm; r++)
+        for (int c = 1; c < oszlm; c++)
+            if (tabla[r][c] != symbol[c][rank[r][c]])
+                tabla[r][c] = symbol[c][rank[r][c]];
+}
+
+// distinct: copies the columns of list into set, each once, in order, ended by 0
+static void distinct(const int *list, int *set)
+{
+    bool seen[COLS] = {};
+    int n = 0;
+    for (int i = 0; list[i] != 0; i++) {
+        if (!seen[list[i]])
+            set[n++] = list[i];
+        seen[list[i]] = true;
+    }
+    set[n] = 0;
+}
+
+// equate: gives the rows of group, n of them, the smallest of their symbols in column c, by
+// replacing each of their other symbols in the whole column; notes a change as application now
+static bool equate(const int *group, int n, int c, long now)
+{
+    int smallest = rank[group[0]][c];
     for (int i = 1; i < n; i++)
-        if (tabla[group[i]][c] < smallest)
-            smallest = tabla[group[i]][c];
+        smallest = std::min(smallest, rank[group[i]][c]);
     bool changed = false;
     for (int i = 0; i < n; i++) {
-        std::string old = tabla[group[i]][c];
+        int old = rank[group[i]][c];
         if (old == smallest)
             continue;
         for (int r = 1; r < sorm; r++) {
-            if (tabla[r][c] == old) {
-                tabla[r][c] = smallest;
+            if (rank[r][c] == old) {
+                rank[r][c] = smallest;
                 changed = true;
             }
         }
     }
+    if (changed)
+        changed_at[c] = now;
     return changed;
 }
 
-// agree: true when rows k and l hold equal symbols in every column of list
-static bool agree(int k, int l, const int *list)
+// agree: true when rows k and l hold equal symbols in every column of set
+static bool agree(int k, int l, const int *set)
 {
-    for (int i = 0; list[i] != 0; i++)
-        if (tabla[k][list[i]] != tabla[l][list[i]])
+    for (int i = 0; set[i] != 0; i++)
+        if (rank[k][set[i]] != rank[l][set[i]])
             return false;
     return true;
 }
 
 // apply_dep: for each pivot row, equates it and the later rows that agree with it on the left
-// side of dependency d on every right-side column; true when a cell changed
-static bool apply_dep(int d)
+// side of dependency d on every right-side column, as application now; true when a cell changed
+static bool apply_dep(int d, long now)
 {
     bool changed = false;
     int group[ROWS];
+    bool grouped[ROWS] = {}; // rows already in a group of this application
+    applied_at[d] = now;
     for (int k = 1; k < sorm; k++) {
+        // The left-side columns can't change while d is applied: a group agrees on them, so
+        // equating one of them finds its cells equal. Agreement is then the same relation for
+        // every pivot, and a pivot already grouped would equate part of a group already equal.
+        if (grouped[k])
+            continue;
         int n = 0;
         for (int l = k + 1; l < sorm; l++) {
-            if (!agree(k, l, lhs_cols[d]))
+            if (!agree(k, l, left[d]))
                 continue;
             if (n == 0)
                 group[n++] = k;
             group[n++] = l;
+            grouped[l] = true;
         }
-        for (int i = 0; n > 0 && rhs_cols[d][i] != 0; i++)
-            changed = equate(group, n, rhs_cols[d][i]) || changed;
+        for (int i = 0; n > 0 && right[d][i] != 0; i++)
+            changed = equate(group, n, right[d][i], now) || changed;
     }
     return changed;
+}
+
+// settled: true when applying dependency d again can change no cell
+static bool settled(int d)
+{
+    if (applied_at[d] == 0)
+        return false;
+    // The row groups of d depend on its left-side columns only. Equating makes a group's cells
+    // equal, and cells once equal stay so, since a symbol is replaced throughout its column.
+    // So when no left-side column has changed since d's last application began, its groups are
+    // those it equated then, and each is still equal on every right-side column.
+    for (int i = 0; left[d][i] != 0; i++)
+        if (changed_at[left[d][i]] >= applied_at[d])
+            return false;
+    return true;
 }
 
 // chase: applies the dependencies in order, pass after pass, until a pass changes no cell;
 // returns the number of passes
 int chase()
 {
+    // A column given twice needs one comparison, and one equating: the second finds the
+    // group's cells equal already.
+    for (int d = 0; d < fd_count; d++) {
+        distinct(lhs_cols[d], left[d]);
+        distinct(rhs_cols[d], right[d]);
+        applied_at[d] = 0;
+    }
+    for (int c = 0; c < COLS; c++)
+        changed_at[c] = 0;
+    to_ranks();
+    long now = 0;
     int passes = 0;
     bool changed;
     // Every change puts a smaller symbol of the same column in place of another, so each
@@ -200,9 +299,11 @@ int chase()
     do {
         changed = false;
         for (int d = 0; d < fd_count; d++)
-            changed = apply_dep(d) || changed;
+            if (!settled(d))
+                changed = apply_dep(d, ++now) || changed;
         passes++;
     } while (changed);
+    from_ranks();
     return passes;
 }
 

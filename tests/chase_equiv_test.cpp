@@ -1,0 +1,145 @@
+// chase_equiv_test.cpp: the chase against a literal transcription of its steps, which does every
+// comparison and every equating, on many generated tableaux.
+#include "support.h"
+
+#include "tableau.h"
+
+#include <random>
+
+namespace
+{
+
+using Grid = std::string[ROWS][COLS];
+
+// literal_equate: step by step, the equating of a row group on column c of g
+bool literal_equate(Grid &g, const int *group, int n, int c)
+{
+    std::string smallest = g[group[0]][c];
+    for (int i = 0; i < n; i++)
+        if (g[group[i]][c] < smallest)
+            smallest = g[group[i]][c];
+    bool changed = false;
+    for (int i = 0; i < n; i++) {
+        std::string old = g[group[i]][c];
+        if (old == smallest)
+            continue;
+        for (int r = 1; r < sorm; r++) {
+            if (g[r][c] == old) {
+                g[r][c] = smallest;
+                changed = true;
+            }
+        }
+    }
+    return changed;
+}
+
+// literal_chase: every pass, every dependency, every pivot, every later row, every column of
+// both lists; returns the passes
+int literal_chase(Grid &g)
+{
+    int passes = 0;
+    bool changed;
+    do {
+        changed = false;
+        for (int d = 0; d < fd_count; d++) {
+            for (int k = 1; k < sorm; k++) {
+                int group[ROWS];
+                int n = 0;
+                for (int l = k + 1; l < sorm; l++) {
+                    bool agree = true;
+                    for (int i = 0; lhs_cols[d][i] != 0; i++)
+                        agree = agree && g[k][lhs_cols[d][i]] == g[l][lhs_cols[d][i]];
+                    if (agree && n == 0)
+                        group[n++] = k;
+                    if (agree)
+                        group[n++] = l;
+                }
+                for (int i = 0; n > 0 && rhs_cols[d][i] != 0; i++)
+                    changed = literal_equate(g, group, n, rhs_cols[d][i]) || changed;
+            }
+        }
+        passes++;
+    } while (changed);
+    return passes;
+}
+
+// random_list: a column list of up to most entries, columns 1 … attrs, repeats likely
+void random_list(std::mt19937 &gen, int *list, int attrs, int most)
+{
+    int n = 1 + static_cast<int>(gen() % most);
+    for (int k = 0; k < n; k++)
+        list[k] = 1 + static_cast<int>(gen() % attrs);
+    list[n] = 0;
+}
+
+// reverse_chain: 29 components that all hold column 1 and together hold columns 1 … 50, and
+// the dependencies 49 -> 50, 48 -> 49, … 1 -> 2, each side its column 99 times
+void reverse_chain()
+{
+    init_tabla();
+    sorm = 30;
+    oszlm = 51;
+    for (int c = 1; c < oszlm; c++)
+        tabla[0][c] = "A" + std::to_string(c);
+    for (int r = 1; r < sorm; r++) {
+        tabla[r][1] = "0";
+        tabla[r][r <= 20 ? 2 * r : r + 21] = "0";
+        if (r <= 20)
+            tabla[r][2 * r + 1] = "0";
+    }
+    fd_count = 49;
+    for (int d = 0; d < fd_count; d++) {
+        for (int k = 0; k < SIDE - 1; k++) {
+            lhs_cols[d][k] = 49 - d;
+            rhs_cols[d][k] = 50 - d;
+        }
+        lhs_cols[d][SIDE - 1] = 0;
+        rhs_cols[d][SIDE - 1] = 0;
+    }
+}
+
+// expect_same_as_literal: chases the tableau both ways and compares passes and every cell
+void expect_same_as_literal()
+{
+    static Grid copy;
+    for (int r = 0; r < ROWS; r++)
+        for (int c = 0; c < COLS; c++)
+            copy[r][c] = tabla[r][c];
+    int expected = literal_chase(copy);
+    ASSERT_EQ(chase(), expected);
+    for (int r = 0; r < ROWS; r++)
+        for (int c = 0; c < COLS; c++)
+            ASSERT_EQ(tabla[r][c], copy[r][c]) << "cell " << r << "," << c;
+}
+
+TEST_F(Run, ChaseMatchesTheLiteralStepsOnTheReverseChain)
+{
+    reverse_chain();
+    expect_same_as_literal();
+    EXPECT_EQ(lossless(), 1);
+}
+
+TEST_F(Run, ChaseMatchesTheLiteralStepsOnGeneratedTableaux)
+{
+    std::mt19937 gen(8);
+    for (int iter = 0; iter < 400; iter++) {
+        SCOPED_TRACE(iter);
+        init_tabla();
+        int attrs = 1 + static_cast<int>(gen() % (iter % 4 == 0 ? 50 : 8));
+        sorm = 1 + static_cast<int>(gen() % (iter % 4 == 0 ? 30 : 9));
+        oszlm = attrs + 1;
+        // Sparse components leave many row symbols, so that groups and chains form.
+        for (int r = 1; r < sorm; r++)
+            for (int c = 1; c < oszlm; c++)
+                if (gen() % 3 == 0)
+                    tabla[r][c] = "0";
+        fd_count = static_cast<int>(gen() % (iter % 4 == 0 ? FDS + 1 : 6));
+        for (int d = 0; d < fd_count; d++) {
+            random_list(gen, lhs_cols[d], attrs, iter % 8 == 0 ? SIDE - 1 : 3);
+            random_list(gen, rhs_cols[d], attrs, iter % 8 == 0 ? SIDE - 1 : 3);
+        }
+        expect_same_as_literal();
+    }
+}
+
+} // namespace
