@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE ?= examples/ullman-five-components-lossless.txt
 
-.PHONY: all test run bench clean
+.PHONY: all test test-sanitize fuzz run bench clean
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -12,6 +12,20 @@ all:
 
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize:
+	$(MAKE) test BUILD=build-sanitize CMAKE_FLAGS="-DLOSSLESS_SANITIZE=address,undefined $(CMAKE_FLAGS)"
+
+# The fuzzer on whole runs, FUZZ_SECONDS long, one worker a core; it fails on any finding.
+FUZZ_SECONDS ?= 60
+fuzz:
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	    -DLOSSLESS_FUZZ=ON -DLOSSLESS_TESTS=OFF -DLOSSLESS_SANITIZE=address,undefined $(CMAKE_FLAGS)
+	cmake --build build-fuzz -j $(JOBS) --target lossless_fuzz
+	mkdir -p build-fuzz/corpus build-fuzz/findings
+	cd build-fuzz && ./lossless_fuzz -max_total_time=$(FUZZ_SECONDS) -fork=$(JOBS) \
+	    -max_len=65536 -artifact_prefix=findings/ corpus ../fuzz/corpus
 
 # Standard input is no terminal here, so the pause at the end returns at once. The output file
 # keeps the single byte 0xE9 of "veszteségmentes"; iconv shows it on a UTF-8 terminal.

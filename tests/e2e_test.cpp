@@ -97,6 +97,12 @@ std::string names(int n)
     return s + "\n\n";
 }
 
+// bytes: a string literal's bytes, NULs included
+template <size_t N> std::string bytes(const char (&literal)[N])
+{
+    return std::string(literal, N - 1);
+}
+
 // repeat: text n times over
 std::string repeat(const std::string &text, int n)
 {
@@ -318,6 +324,29 @@ const std::vector<Row> &rows()
          std::nullopt,
          std::nullopt,
          [](const fs::path &d) { fs::create_directory(d / "sub"); }},
+        // Hostile names and files.
+        {"input_name_of_1_mb",
+         {},
+         std::string(1 << 20, 'x') + "\nout.txt\n",
+         OVERVIEW,
+         "Input neve:\nOutput neve:\n",
+         "lossless: " + std::string(1 << 20, 'x') + ": nem nyitható meg olvasásra\n",
+         1},
+        {"output_name_of_1_mb",
+         {"in.txt"},
+         std::string(1 << 20, 'x') + "\n",
+         OVERVIEW,
+         "Output neve:\n" + OVERVIEW_ECHO,
+         "lossless: " + std::string(1 << 20, 'x') + ": nem nyitható meg írásra\n",
+         1},
+        {"attribute_name_of_1_mb", io, "", std::string(1 << 20, 'x') + ",B\nB,C\n\nB->C\n",
+         OVERVIEW_ECHO, "", 0, std::string(1 << 20, 'x') + ",B\nB,C\n\nB->C\n\n\n" + OK},
+        {"nul_and_high_bytes_in_names", io, "", bytes("A\0B,\xE9\n\n\xE9->A\0B\n"),
+         "2;  => 1; \n\n", "", 0, bytes("A\0B,\xE9\n\n\xE9->A\0B\n\n\n") + OK},
+        {"unknown_name_of_nul_and_high_bytes", io, "", bytes("A,B\n\n\xE9\0->A\n"),
+         "-1;  => 1; \n\n", "lossless: in.txt:3: ismeretlen attribútum: \"\xE9\\0\"\n", 1},
+        {"nothing_but_line_breaks", io, "", "\n\n\n\n", "\n", "", 0, "\n\n\n\n\n\n" + NOT_OK},
+        {"nothing_but_crs", io, "", "\r\r\r", "\n", "", 0, "\r\r\n\n" + OK},
         {"output_device_full",
          {"in.txt", "/dev/full"},
          "",
