@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE ?= examples/ullman-five-components-lossless.txt
 
-.PHONY: all test test-sanitize fuzz run bench clean
+.PHONY: all test test-sanitize fuzz windows test-windows run bench clean
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -12,6 +12,19 @@ all:
 
 test: all
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# lossless.exe for Windows, cross-compiled with MinGW-w64 and linked statically.
+windows:
+	cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	    -DCMAKE_BUILD_TYPE=Release -DLOSSLESS_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build build-windows -j $(JOBS)
+
+# The end-to-end table against lossless.exe under Wine. The first start makes Wine's prefix,
+# once, before the rows run side by side.
+test-windows: all windows
+	WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1 </dev/null
+	WINEDEBUG=-all LOSSLESS_TARGET=windows LOSSLESS_CMD="wine $(CURDIR)/build-windows/lossless.exe" \
+	    ctest --test-dir $(BUILD) -R 'E2e|Examples|Pause' --output-on-failure -j $(JOBS)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:

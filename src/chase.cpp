@@ -330,7 +330,8 @@ int vm_e()
         return -1;
     // A name that is no attribute is most often a typo, and without it the verdict may be wrong.
     if (unknown_line > 0) {
-        hiba(inp_name, unknown_line, "ismeretlen attribútum: \"" + visible(unknown_name) + "\"");
+        hiba(inp_name, unknown_line,
+             "ismeretlen attribútum: \"" + user_text(visible(unknown_name)) + "\"");
         return -1;
     }
     chase();

@@ -4,19 +4,68 @@
 #include <cstdlib>
 #include <iostream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <termios.h>
 #include <unistd.h>
 #endif
+
+#ifdef _WIN32
+// widen: text in code page cp as UTF-16
+static std::wstring widen(const std::string &text, UINT cp)
+{
+    int n = MultiByteToWideChar(cp, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring w(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(cp, 0, text.data(), static_cast<int>(text.size()), w.data(), n);
+    return w;
+}
+#endif
+
+// user_text: bytes that the user gave (a file or attribute name) as UTF-8, for a message; on
+// Windows they are in the ANSI code page, elsewhere they go as they are
+std::string user_text(const std::string &bytes)
+{
+#ifdef _WIN32
+    std::wstring w = widen(bytes, CP_ACP);
+    int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0,
+                                nullptr, nullptr);
+    std::string text(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), text.data(), n, nullptr,
+                        nullptr);
+    return text;
+#else
+    return bytes;
+#endif
+}
+
+// put_text: writes UTF-8 text on os; a Windows console gets it as UTF-16, so that the
+// Hungarian letters read right whatever its code page
+static void put_text(std::ostream &os, const std::string &text)
+{
+#ifdef _WIN32
+    HANDLE console = GetStdHandle(&os == &std::cerr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode;
+    if (GetConsoleMode(console, &mode)) {
+        os.flush();
+        std::wstring w = widen(text, CP_UTF8);
+        DWORD written;
+        WriteConsoleW(console, w.data(), static_cast<DWORD>(w.size()), &written, nullptr);
+        return;
+    }
+#endif
+    os << text;
+}
 
 // hiba: flushes the console, then reports msg about file (at line, when above 0) on stderr
 void hiba(const std::string &file, int line, const std::string &msg)
 {
     std::cout.flush();
-    std::cerr << "lossless: ";
+    std::string where;
     if (!file.empty())
-        std::cerr << file << (line > 0 ? ":" + std::to_string(line) : "") << ": ";
-    std::cerr << msg << std::endl;
+        where = user_text(file) + (line > 0 ? ":" + std::to_string(line) : "") + ": ";
+    put_text(std::cerr, "lossless: " + where + msg + "\n");
+    std::cerr.flush();
 }
 
 // wants_help: true when the only argument asks for the usage text
@@ -28,13 +77,14 @@ bool wants_help(int argc, char *argv[])
 // print_usage: prints what the program does and how it is started
 void print_usage()
 {
-    std::cout << "Használat: lossless [INPUT OUTPUT]\n"
-                 "Eldönti, hogy egy relációséma felbontása veszteségmentes-e a megadott\n"
-                 "funkcionális függőségek mellett (tabló módszer).\n"
-                 "Az INPUT fájl sorai: a komponensek (attribútumnevek vesszővel elválasztva),\n"
-                 "egy üres sor, majd a függőségek (például A,B->C). Az OUTPUT fájlba az INPUT\n"
-                 "másolata és az eredmény kerül. Név nélkül a program bekéri a két nevet;\n"
-                 "csak INPUT megadásakor az OUTPUT nevét kéri be.\n";
+    put_text(std::cout,
+             "Használat: lossless [INPUT OUTPUT]\n"
+             "Eldönti, hogy egy relációséma felbontása veszteségmentes-e a megadott\n"
+             "funkcionális függőségek mellett (tabló módszer).\n"
+             "Az INPUT fájl sorai: a komponensek (attribútumnevek vesszővel elválasztva),\n"
+             "egy üres sor, majd a függőségek (például A,B->C). Az OUTPUT fájlba az INPUT\n"
+             "másolata és az eredmény kerül. Név nélkül a program bekéri a két nevet;\n"
+             "csak INPUT megadásakor az OUTPUT nevét kéri be.\n");
 }
 
 // read_name: shows prompt on a line of its own and reads one word into name

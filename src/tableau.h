@@ -32,6 +32,7 @@ extern int rhs_cols[FDS][SIDE];
 extern int fd_count; // dependencies read, 0 … 51
 
 // driver.cpp
+std::string user_text(const std::string &bytes);
 void hiba(const std::string &file, int line, const std::string &msg);
 bool wants_help(int argc, char *argv[]);
 void print_usage();

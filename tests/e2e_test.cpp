@@ -2,10 +2,12 @@
 // the input file, and what the run must print, write and return.
 //
 // Settings, from the environment, so that the same table runs another build:
-//   LOSSLESS_CMD    the command that starts the program, words split at blanks
-//                   (default: the native build)
-//   LOSSLESS_EOL    "crlf" where the program's text mode writes CR LF line breaks
-//   LOSSLESS_PAUSE  what the pause at the end of a run prints (default: our own message)
+//   LOSSLESS_CMD     the command that starts the program, words split at blanks
+//                    (default: the native build)
+//   LOSSLESS_TARGET  "windows" for a Windows build: CR LF line breaks in the console and the
+//                    output file, the command interpreter's PAUSE, messages in its code page
+//   LOSSLESS_PAUSE   what the pause at the end of a run prints (default: our own message, or
+//                    Wine's for a Windows build)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -42,10 +44,22 @@ std::string setting(const char *name, const std::string &fallback)
     return v ? v : fallback;
 }
 
+// windows: true when the table runs a Windows build
+bool windows()
+{
+    return setting("LOSSLESS_TARGET", "native") == "windows";
+}
+
+// pause_text: what the pause prints
+std::string pause_text()
+{
+    return setting("LOSSLESS_PAUSE", windows() ? "Press any key to continue... " : PAUSE);
+}
+
 // eol: text with the line breaks the program writes
 std::string eol(const std::string &text)
 {
-    if (setting("LOSSLESS_EOL", "lf") != "crlf")
+    if (!windows())
         return text;
     std::string s;
     for (char ch : text)
@@ -77,6 +91,7 @@ struct Row {
     std::optional<std::string> before = {};         // out.txt before the run; none: absent
     void (*prepare)(const fs::path &dir) = nullptr; // more files for the case
     bool pauses = true;
+    std::optional<std::string> windows_err = {}; // standard error of a Windows build, if other
 };
 
 // lines: n lines, each holding its own attribute a<i>, then the empty line
@@ -343,8 +358,19 @@ const std::vector<Row> &rows()
          OVERVIEW_ECHO, "", 0, std::string(1 << 20, 'x') + ",B\nB,C\n\nB->C\n\n\n" + OK},
         {"nul_and_high_bytes_in_names", io, "", bytes("A\0B,\xE9\n\n\xE9->A\0B\n"),
          "2;  => 1; \n\n", "", 0, bytes("A\0B,\xE9\n\n\xE9->A\0B\n\n\n") + OK},
-        {"unknown_name_of_nul_and_high_bytes", io, "", bytes("A,B\n\n\xE9\0->A\n"),
-         "-1;  => 1; \n\n", "lossless: in.txt:3: ismeretlen attribútum: \"\xE9\\0\"\n", 1},
+        {"unknown_name_of_nul_and_high_bytes",
+         io,
+         "",
+         bytes("A,B\n\n\xE9\0->A\n"),
+         "-1;  => 1; \n\n",
+         "lossless: in.txt:3: ismeretlen attribútum: \"\xE9\\0\"\n",
+         1,
+         {},
+         {},
+         nullptr,
+         true,
+         // Names are in the ANSI code page on Windows (Wine's is 1252): 0xE9 is an é.
+         "lossless: in.txt:3: ismeretlen attribútum: \"\xC3\xA9\\0\"\n"},
         {"nothing_but_line_breaks", io, "", "\n\n\n\n", "\n", "", 0, "\n\n\n\n\n\n" + NOT_OK},
         {"nothing_but_crs", io, "", "\r\r\r", "\n", "", 0, "\r\r\n\n" + OK},
         {"output_device_full",
@@ -417,11 +443,11 @@ TEST_P(E2e, Run)
     std::string out, err;
     int status = run_program(dir, row.args, row.in, out, err);
     if (row.pauses) {
-        EXPECT_EQ(out, eol(row.out) + setting("LOSSLESS_PAUSE", PAUSE));
+        EXPECT_EQ(out, eol(row.out) + pause_text());
     } else {
-        EXPECT_EQ(out.substr(0, USAGE_START.size()), eol(USAGE_START));
+        EXPECT_EQ(out.substr(0, eol(USAGE_START).size()), eol(USAGE_START));
     }
-    EXPECT_EQ(err, eol(row.err));
+    EXPECT_EQ(err, eol(windows() && row.windows_err ? *row.windows_err : row.err));
     EXPECT_EQ(status, row.status);
     if (row.input) {
         EXPECT_EQ(slurp(dir / "in.txt"), *row.input) << "the input changed";
@@ -480,7 +506,7 @@ bool read_until(int fd, std::string &got, const std::string &want)
 // the terminal as it found it.
 TEST(Pause, WaitsForOneKeyOnATerminal)
 {
-    if (setting("LOSSLESS_EOL", "lf") == "crlf")
+    if (windows())
         GTEST_SKIP() << "the command interpreter's own PAUSE";
     fs::path dir = fs::temp_directory_path() / "lossless-pause";
     fs::remove_all(dir);
