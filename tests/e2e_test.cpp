@@ -513,7 +513,8 @@ TEST(Pause, WaitsForOneKeyOnATerminal)
     fs::create_directories(dir);
     spit(dir / "in.txt", OVERVIEW);
     int master = -1, slave = -1;
-    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+        GTEST_SKIP() << "no terminal to be had here";
     termios before;
     ASSERT_EQ(tcgetattr(slave, &before), 0);
     pid_t pid = fork();
