@@ -9,8 +9,9 @@ int lhs_cols[FDS][SIDE];
 int rhs_cols[FDS][SIDE];
 int fd_count = 0;
 
-// The attribute columns by name: what keres finds in the header row, without comparing every
-// name of the row with each of the up to 51 x 2 x 99 names of the dependencies.
+// The attribute columns by name, 1-based as the echo prints them: what keres finds in the header
+// row, without comparing every name of the row with each of the up to 51 x 2 x 99 names of the
+// dependencies.
 static std::unordered_map<std::string, int> columns;
 
 static std::string unknown_name; // the first name of a dependency that is no attribute
