@@ -168,12 +168,10 @@ static void to_ranks()
         for (int r = 1; r < sorm; r++)
             rows[n++] = r;
         std::sort(rows, rows + n, [c](int a, int b) { return tabla[a][c] < tabla[b][c]; });
-        int k = 0;
+        int k = -1;
         for (int i = 0; i < n; i++) {
-            if (i > 0 && tabla[rows[i]][c] != tabla[rows[i - 1]][c])
-                k++;
-            if (i == 0 || k > rank[rows[i - 1]][c])
-                symbol[c][k] = tabla[rows[i]][c];
+            if (k < 0 || tabla[rows[i]][c] != symbol[c][k])
+                symbol[c][++k] = tabla[rows[i]][c];
             rank[rows[i]][c] = k;
         }
     }
