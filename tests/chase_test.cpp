@@ -46,8 +46,6 @@ TEST_F(Run, ChaseTable)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        init_tabla();
-        inp.close();
         ASSERT_TRUE(load(c.text));
         EXPECT_EQ(vm_e(), c.verdict) << err.str();
         if (c.rows.empty())
@@ -57,8 +55,6 @@ TEST_F(Run, ChaseTable)
             EXPECT_EQ(cells(r), c.rows[r - 1]) << "row " << r;
     }
     // "10" is smaller than "9": the row group of rows 9 and 10 takes "10" in column X.
-    init_tabla();
-    inp.close();
     ASSERT_TRUE(load(nine_ten));
     EXPECT_EQ(vm_e(), 0);
     EXPECT_EQ(tabla[9][3], "10");
@@ -81,8 +77,6 @@ TEST_F(Run, ChasePassCounts)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        init_tabla();
-        inp.close();
         ASSERT_TRUE(load(c.text));
         ASSERT_TRUE(read_deps());
         EXPECT_EQ(chase(), c.passes);
@@ -107,8 +101,6 @@ TEST_F(Run, UnknownNameIsRefusedAfterTheEcho)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.deps);
-        init_tabla();
-        inp.close();
         out.str("");
         err.str("");
         ASSERT_TRUE(load(std::string("A,B\nB,C\n\n") + c.deps));
@@ -167,8 +159,6 @@ TEST_F(Run, TwoComponentsAgreeWithTheClosureRule)
         }
         unsigned common = closure(r1 & r2, fds);
         int expected = ((r1 & ~r2 & ~common) == 0 || (r2 & ~r1 & ~common) == 0) ? 1 : 0;
-        init_tabla();
-        inp.close();
         out.str("");
         ASSERT_TRUE(load(text));
         ASSERT_EQ(vm_e(), expected) << text;

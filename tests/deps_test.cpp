@@ -45,8 +45,6 @@ TEST_F(Run, DependencyLineTable)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
-        init_tabla();
-        inp.close();
         out.str("");
         ASSERT_TRUE(load(DECOMP + c.line + "\n"));
         ASSERT_TRUE(read_deps()) << err.str();
@@ -76,8 +74,6 @@ TEST_F(Run, DependencySectionEnds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        init_tabla();
-        inp.close();
         out.str("");
         ASSERT_TRUE(load(c.deps[0] == '!' ? c.deps.substr(1) : DECOMP + c.deps));
         EXPECT_GE(vm_e(), 0) << err.str();
@@ -119,8 +115,6 @@ TEST_F(Run, DependencyLimits)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        init_tabla();
-        inp.close();
         out.str("");
         err.str("");
         ASSERT_TRUE(load(DECOMP + c.deps));

@@ -43,16 +43,10 @@ std::string Run::path(const std::string &file) const
 
 bool Run::load(const std::string &text)
 {
+    init_tabla();
+    inp.close();
     write_file(inp_name, text);
     return read_decomp();
-}
-
-bool Run::whole_run(const std::string &text)
-{
-    bool ok = load(text);
-    int verdict = ok ? vm_e() : -1;
-    inp.close();
-    return verdict >= 0 && write_report(verdict);
 }
 
 void write_file(const std::string &file, const std::string &bytes)

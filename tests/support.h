@@ -17,10 +17,9 @@ class Run : public ::testing::Test
 
     // path: the name of file in this test's folder
     std::string path(const std::string &file) const;
-    // load: makes text the input file and reads its decomposition; false when refused
+    // load: a fresh tableau, text as the input file and its decomposition read; false when
+    // refused
     bool load(const std::string &text);
-    // whole_run: the phases after the names, as a run does them; false when refused
-    bool whole_run(const std::string &text);
 
     std::filesystem::path dir; // this test's folder
     std::ostringstream out;    // what the run printed on standard output

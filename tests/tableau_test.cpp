@@ -114,8 +114,6 @@ TEST_F(Run, DecompositionTable)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        init_tabla();
-        inp.close();
         ASSERT_TRUE(load(c.text)) << err.str();
         EXPECT_EQ(header(), c.header);
         EXPECT_EQ(sorm, static_cast<int>(c.rows.size()) + 1);
@@ -165,21 +163,15 @@ TEST_F(Run, DecompositionLimits)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        init_tabla();
-        inp.close();
         err.str("");
         bool ok = load(c.text);
         EXPECT_EQ(ok, c.error.empty());
         EXPECT_EQ(err.str(), c.error.empty() ? "" : "lossless: " + c.error + "\n");
     }
     // The rows and columns just inside the limits are the tableau's last ones.
-    init_tabla();
-    inp.close();
     ASSERT_TRUE(load(lines(29) + "\n"));
     EXPECT_EQ(sorm, 30);
     EXPECT_EQ(tabla[29][29], "0");
-    init_tabla();
-    inp.close();
     ASSERT_TRUE(load(names(1, 50) + "\n\n"));
     EXPECT_EQ(oszlm, 51);
     EXPECT_EQ(tabla[0][50], "a50");
