@@ -1,6 +1,7 @@
 // bench.cpp: the phases of a run, timed on the three-line example, on the reverse chain at the
-// bounds and on dense random inputs at the bounds; then whole runs of the program, side by side,
-// as ratios to the three-line example.
+// bounds, on dense random inputs at the bounds and on the hardest inputs that a search finds;
+// then whole runs of the program, side by side, as ratios to the three-line example.
+#include "search.h"
 #include "tableau.h"
 
 #include <benchmark/benchmark.h>
@@ -86,13 +87,38 @@ std::string dense(unsigned seed, int narrow)
     return s;
 }
 
+// hardest: the shape that makes work w largest among climbs from a few seeds
+Shape hardest(Work w)
+{
+    const int seeds = 4, steps = 1500;
+    Shape best = climb(0, steps, w);
+    int most = work_of(best, w);
+    for (unsigned seed = 1; seed < seeds; seed++) {
+        Shape s = climb(seed, steps, w);
+        if (work_of(s, w) > most) {
+            best = s;
+            most = work_of(s, w);
+        }
+    }
+    std::printf("hardest for %s: %d, and %d passes of the stepping chase, %d class look-ups of "
+                "the fixpoint\n",
+                w == Work::passes ? "the stepping chase" : "the fixpoint", most,
+                work_of(best, Work::passes), work_of(best, Work::lookups));
+    return best;
+}
+
 // make_inputs: writes the inputs into dir
 void make_inputs(const fs::path &dir)
 {
+    std::printf("Climbing for the hardest inputs …\n");
     const std::pair<std::string, std::string> texts[] = {
-        {"three_lines", "A,B\nB,C\n\nB->C\n"}, {"reverse_chain", reverse_chain()},
-        {"dense_wide", dense(1, 0)},           {"dense_narrow", dense(2, 2)},
+        {"three_lines", "A,B\nB,C\n\nB->C\n"},
+        {"reverse_chain", reverse_chain()},
+        {"dense_wide", dense(1, 0)},
+        {"dense_narrow", dense(2, 2)},
         {"dense_narrowest", dense(3, 1)},
+        {"most_passes", shape_text(hardest(Work::passes))},
+        {"most_lookups", shape_text(hardest(Work::lookups))},
     };
     for (const auto &t : texts) {
         std::string path = (dir / (t.first + ".txt")).string();
@@ -134,22 +160,34 @@ void dependencies(benchmark::State &state, const Input &in, const fs::path &dir)
     }
 }
 
-void the_chase(benchmark::State &state, const Input &in, const fs::path &dir)
+// chase_with: the chase phase, timed with the chase given
+void chase_with(benchmark::State &state, const Input &in, const fs::path &dir, int (*run)(),
+                const char *work)
 {
     start(in, dir);
     read_decomp();
     read_deps();
     static std::string before[ROWS][COLS];
     std::copy(&tabla[0][0], &tabla[0][0] + ROWS * COLS, &before[0][0]);
-    int passes = 0;
+    int count = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::copy(&before[0][0], &before[0][0] + ROWS * COLS, &tabla[0][0]);
         state.ResumeTiming();
-        passes = chase();
+        count = run();
     }
-    state.counters["passes"] = passes;
+    state.counters[work] = count;
     state.counters["verdict"] = lossless();
+}
+
+void stepping_chase(benchmark::State &state, const Input &in, const fs::path &dir)
+{
+    chase_with(state, in, dir, chase, "passes");
+}
+
+void direct_fixpoint(benchmark::State &state, const Input &in, const fs::path &dir)
+{
+    chase_with(state, in, dir, fixpoint, "lookups");
 }
 
 void report(benchmark::State &state, const Input &in, const fs::path &dir)
@@ -194,10 +232,10 @@ void compare_runs(const std::string &program, const fs::path &dir)
         median.push_back(t[t.size() / 2]);
     }
     std::printf("\nWhole runs of %s, median of %d, side by side:\n", program.c_str(), rounds);
-    std::printf("%-16s %10s %8s  %s\n", "input", "ms", "ratio", "target (at most 3x)");
+    std::printf("%-18s %10s %8s  %s\n", "input", "ms", "ratio", "target (at most 1.5x)");
     for (size_t i = 0; i < inputs.size(); i++)
-        std::printf("%-16s %10.3f %8.2f  %s\n", inputs[i].name.c_str(), median[i] * 1e3,
-                    median[i] / median[0], median[i] <= 3 * median[0] ? "met" : "NOT MET");
+        std::printf("%-18s %10.3f %8.2f  %s\n", inputs[i].name.c_str(), median[i] * 1e3,
+                    median[i] / median[0], median[i] <= 1.5 * median[0] ? "met" : "NOT MET");
 }
 
 } // namespace
@@ -210,7 +248,8 @@ int main(int argc, char **argv)
     for (const Input &in : inputs) {
         benchmark::RegisterBenchmark(("decomposition/" + in.name).c_str(), decomposition, in, dir);
         benchmark::RegisterBenchmark(("dependencies/" + in.name).c_str(), dependencies, in, dir);
-        benchmark::RegisterBenchmark(("chase/" + in.name).c_str(), the_chase, in, dir);
+        benchmark::RegisterBenchmark(("chase/" + in.name).c_str(), stepping_chase, in, dir);
+        benchmark::RegisterBenchmark(("fixpoint/" + in.name).c_str(), direct_fixpoint, in, dir);
         benchmark::RegisterBenchmark(("report/" + in.name).c_str(), report, in, dir);
     }
     benchmark::Initialize(&argc, argv);

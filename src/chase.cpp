@@ -1,18 +1,50 @@
 // chase.cpp: vm_e, the dependency reader, the chase over the tableau and the lossless test.
+// The chase comes twice: step by step, pass after pass, for the run that shows its steps, and as
+// a direct computation of its fixpoint for the plain run; both leave the same final cells.
 #include "tableau.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <iostream>
-#include <unordered_map>
+#include <string_view>
 
 int lhs_cols[FDS][SIDE];
 int rhs_cols[FDS][SIDE];
 int fd_count = 0;
+int left[FDS][COLS];
+int right[FDS][COLS];
+void (*step_hook)(int pass, int d) = nullptr;
 
 // The attribute columns by name, 1-based as the echo prints them: what keres finds in the header
 // row, without comparing every name of the row with each of the up to 51 x 2 x 99 names of the
-// dependencies.
-static std::unordered_map<std::string, int> columns;
+// dependencies. An open-addressing table of columns, 0 in a free slot, probed from the name's
+// hash; the names are looked up where they stand in the line.
+const int SLOTS = 128; // more than twice the attributes, so that probes stay short
+static int columns[SLOTS];
+
+// slot: the slot of name in columns, or the free slot where it would go
+static int slot(std::string_view name)
+{
+    uint32_t h = 2166136261u; // FNV-1a
+    for (unsigned char ch : name)
+        h = (h ^ ch) * 16777619u;
+    int i = static_cast<int>(h % SLOTS);
+    while (columns[i] != 0 && std::string_view(tabla[0][columns[i]]) != name)
+        i = (i + 1) % SLOTS;
+    return i;
+}
+
+// index_columns: enters every attribute column in columns under its name
+static void index_columns()
+{
+    std::fill(columns, columns + SLOTS, 0);
+    for (int c = 1; c < oszlm; c++) {
+        int i = slot(tabla[0][c]);
+        if (columns[i] == 0)
+            columns[i] = c; // the lowest column of a name, as keres finds it
+    }
+}
 
 static std::string unknown_name; // the first name of a dependency that is no attribute
 static int unknown_line = 0;     // its line in the input file, 0 while every name is known
@@ -24,18 +56,18 @@ static int dep_line(int d)
 }
 
 // put_name: stores the column of name at place k of list, and 0 behind it; false past the limit
-static bool put_name(int *list, int k, const std::string &name)
+static bool put_name(int *list, int k, std::string_view name)
 {
     if (k == SIDE - 1) {
         hiba(inp_name, dep_line(fd_count),
              "a függőség egy oldalán legfeljebb " + std::to_string(SIDE - 1) + " név lehet");
         return false;
     }
-    auto it = columns.find(name);
-    list[k] = it == columns.end() ? -1 : it->second;
+    int c = columns[slot(name)];
+    list[k] = c == 0 ? -1 : c;
     list[k + 1] = 0;
     if (list[k] < 0 && unknown_line == 0) {
-        unknown_name = name;
+        unknown_name = std::string(name);
         unknown_line = dep_line(fd_count);
     }
     return true;
@@ -45,19 +77,17 @@ static bool put_name(int *list, int k, const std::string &name)
 // where the right side starts, just past the arrow's two characters, or -1 when refused
 static int scan_left()
 {
-    std::string name;
+    size_t start = 0;
     int k = 0;
     // The line's last character is never part of the left side: an arrow needs two.
     for (size_t i = 0; i + 1 < str.size(); i++) {
-        if (str[i] != ',' && str[i] != '-') {
-            name += str[i];
+        if (str[i] != ',' && str[i] != '-')
             continue;
-        }
-        if (!put_name(lhs_cols[fd_count], k++, name))
+        if (!put_name(lhs_cols[fd_count], k++, std::string_view(str).substr(start, i - start)))
             return -1;
         if (str[i] == '-')
             return static_cast<int>(i) + 2;
-        name.clear();
+        start = i + 1;
     }
     hiba(inp_name, dep_line(fd_count), "a függőségből hiányzik a nyíl (->)");
     return -1;
@@ -67,37 +97,43 @@ static int scan_left()
 // rhs_cols[fd_count]; false when refused
 static bool scan_right(size_t p)
 {
-    std::string name;
+    const char *line = str.c_str();
+    size_t start = p;
     int k = 0;
     for (; p < str.size(); p++) {
-        if (str[p] == ',') {
-            if (!put_name(rhs_cols[fd_count], k++, name))
-                return false;
-            name.clear();
-            p++;
-        }
+        if (line[p] != ',')
+            continue;
+        if (!put_name(rhs_cols[fd_count], k++, std::string_view(line + start, p - start)))
+            return false;
         // After a comma the next character is taken as it is, a comma too; past a comma that
         // ends the line it is the '\0' that str holds behind its last character.
-        name += str[p];
+        start = ++p;
     }
-    return put_name(rhs_cols[fd_count], k, name);
+    return put_name(rhs_cols[fd_count], k, std::string_view(line + start, p - start));
 }
 
-// echo_list: the entries of list up to its closing 0, each followed by "; "
-static std::string echo_list(const int *list)
+// echo_list: writes the entries of list up to its closing 0 at p, each followed by "; ";
+// returns the end of what it wrote
+static char *echo_list(char *p, const int *list)
 {
-    std::string s;
     for (int k = 0; list[k] != 0; k++) {
-        s += std::to_string(list[k]);
-        s += "; ";
+        p = std::to_chars(p, p + 3, list[k]).ptr; // -1 … 50
+        *p++ = ';';
+        *p++ = ' ';
     }
-    return s;
+    return p;
 }
 
-// echo_dep: prints dependency d as its column numbers, on a line of its own
+// echo_dep: prints dependency d as its column numbers, on a line of its own; the console is
+// flushed before a message and at the end of the echo
 static void echo_dep(int d)
 {
-    std::cout << echo_list(lhs_cols[d]) + " => " + echo_list(rhs_cols[d]) << std::endl;
+    char line[2 * SIDE * 5 + 8];
+    char *p = echo_list(line, lhs_cols[d]);
+    p = std::copy_n(" => ", 4, p);
+    p = echo_list(p, rhs_cols[d]);
+    *p++ = '\n';
+    std::cout.write(line, p - line);
 }
 
 // read_deps: reads the dependency lines that follow the decomposition on inp, up to an empty
@@ -106,9 +142,7 @@ bool read_deps()
 {
     fd_count = 0;
     unknown_line = 0;
-    columns.clear();
-    for (int c = oszlm - 1; c > 0; c--)
-        columns[tabla[0][c]] = c; // the lowest column of a name last, as keres finds it
+    index_columns();
     while (!inp.eof()) {
         if (!read_line(inp, str)) {
             hiba(inp_name, dep_line(fd_count), "olvasási hiba");
@@ -131,7 +165,7 @@ bool read_deps()
 }
 
 // visible: name with its control characters written out, for a message
-static std::string visible(const std::string &name)
+std::string visible(const std::string &name)
 {
     static const char hex[] = "0123456789ABCDEF";
     std::string out;
@@ -149,32 +183,44 @@ static std::string visible(const std::string &name)
 }
 
 // The chase's bookkeeping, so that it skips the work that can't change a cell.
-static int left[FDS][COLS];   // the left side of each dependency, each column once, ended by 0
-static int right[FDS][COLS];  // likewise the right sides
 static long changed_at[COLS]; // the application during which column c last changed, 0: never
 static long applied_at[FDS];  // the application that last began for dependency d, 0: none yet
 
-// The chase compares symbols over and over; it works on their ranks in byte order within each
-// column, which are equal and ordered as the symbols are, and writes the symbols back at the end.
-static int rank[ROWS][COLS];           // rank[r][c]: the rank of cell (r, c)'s symbol in column c
-static std::string symbol[COLS][ROWS]; // symbol[c][k]: the symbol of rank k in column c
+// The chase compares symbols over and over; it works on their ranks in byte order over the whole
+// tableau, which are equal and ordered as the symbols are, and writes the symbols back at the end.
+static int rank[ROWS][COLS];            // rank[r][c]: the rank of cell (r, c)'s symbol
+static std::string symbol[ROWS * COLS]; // symbol[k]: the symbol of rank k
 
-// to_ranks: ranks the symbols of the component rows' cells, column by column
+// to_ranks: ranks the symbols of the component rows' cells
 static void to_ranks()
 {
-    for (int c = 1; c < oszlm; c++) {
-        int rows[ROWS];
-        int n = 0;
-        for (int r = 1; r < sorm; r++)
-            rows[n++] = r;
-        std::sort(rows, rows + n, [c](int a, int b) { return tabla[a][c] < tabla[b][c]; });
-        int k = -1;
-        for (int i = 0; i < n; i++) {
-            if (k < 0 || tabla[rows[i]][c] != symbol[c][k])
-                symbol[c][++k] = tabla[rows[i]][c];
-            rank[rows[i]][c] = k;
+    // Few symbols stand in one row (a row read from a file holds "0" and its own symbol), so a
+    // cell is matched among the symbols found in its row so far, and only those are sorted.
+    static std::string_view found[ROWS * COLS];
+    static int order[ROWS * COLS], to_rank[ROWS * COLS];
+    int n = 0;
+    for (int r = 1; r < sorm; r++) {
+        int first = n;
+        for (int c = 1; c < oszlm; c++) {
+            int k = first;
+            while (k < n && found[k] != tabla[r][c])
+                k++;
+            if (k == n)
+                found[n++] = tabla[r][c];
+            rank[r][c] = k;
         }
     }
+    for (int k = 0; k < n; k++)
+        order[k] = k;
+    std::sort(order, order + n, [](int a, int b) { return found[a] < found[b]; });
+    for (int i = 0, k = -1; i < n; i++) {
+        if (k < 0 || found[order[i]] != symbol[k])
+            symbol[++k] = found[order[i]];
+        to_rank[order[i]] = k;
+    }
+    for (int r = 1; r < sorm; r++)
+        for (int c = 1; c < oszlm; c++)
+            rank[r][c] = to_rank[rank[r][c]];
 }
 
 // from_ranks: writes the symbols of the ranks back into the cells that changed
@@ -182,8 +228,8 @@ static void from_ranks()
 {
     for (int r = 1; r < sorm; r++)
         for (int c = 1; c < oszlm; c++)
-            if (tabla[r][c] != symbol[c][rank[r][c]])
-                tabla[r][c] = symbol[c][rank[r][c]];
+            if (tabla[r][c] != symbol[rank[r][c]])
+                tabla[r][c] = symbol[rank[r][c]];
 }
 
 // distinct: copies the columns of list into set, each once, in order, ended by 0
@@ -276,20 +322,28 @@ static bool settled(int d)
     return true;
 }
 
-// chase: applies the dependencies in order, pass after pass, until a pass changes no cell;
-// returns the number of passes
-int chase()
+// prepare: the sides of every dependency with each column once, and the cells as ranks
+static void prepare()
 {
     // A column given twice needs one comparison, and one equating: the second finds the
     // group's cells equal already.
     for (int d = 0; d < fd_count; d++) {
         distinct(lhs_cols[d], left[d]);
         distinct(rhs_cols[d], right[d]);
-        applied_at[d] = 0;
     }
+    to_ranks();
+}
+
+// chase: applies the dependencies in order, pass after pass, until a pass changes no cell;
+// returns the number of passes. After each application that changed a cell, step_hook (when
+// set) sees the tableau as it then stands.
+int chase()
+{
+    prepare();
+    for (int d = 0; d < fd_count; d++)
+        applied_at[d] = 0;
     for (int c = 0; c < COLS; c++)
         changed_at[c] = 0;
-    to_ranks();
     long now = 0;
     int passes = 0;
     bool changed;
@@ -297,26 +351,198 @@ int chase()
     // column runs out of symbols to replace and a pass that changes nothing comes.
     do {
         changed = false;
-        for (int d = 0; d < fd_count; d++)
-            if (!settled(d))
-                changed = apply_dep(d, ++now) || changed;
+        for (int d = 0; d < fd_count; d++) {
+            if (settled(d) || !apply_dep(d, ++now))
+                continue;
+            changed = true;
+            if (step_hook) {
+                from_ranks();
+                step_hook(passes + 1, d);
+            }
+        }
         passes++;
     } while (changed);
     from_ranks();
     return passes;
 }
 
-// lossless: 1 when some component row holds "0" in every attribute column, else 0
-int lossless()
+/* The fixpoint of the chase, computed directly for the plain run.
+
+   Within a column, call two cells of the same symbol one class. A step of the chase takes the
+   rows that agree on a dependency's left side, that is lie in the same class in each of its
+   columns, and merges their classes in a right-side column into one, named by the smallest
+   symbol among them; since a symbol is replaced throughout its column, classes only ever merge,
+   and each class is named by the smallest initial symbol of its cells. Every merge is forced: in
+   any partition of the columns that is coarser than the initial one and in which rows agreeing
+   on a left side agree on its right side, the merged cells already lie in one class. The chase
+   stops only at such a partition, so it stops at the finest one, whatever the order of its steps.
+
+   So the final cells follow from that finest partition alone. Here each column's classes are
+   row sets held as bits. Every dependency is settled once; after that, a merge wakes only the
+   dependencies for which it makes two rows agree on the whole left side that did not agree
+   before, so that the work follows the merges, at most 28 a column, and not the passes. */
+
+static uint32_t same[COLS][ROWS]; // same[c][r]: the rows in row r's class of column c, as bits
+static int users[COLS][FDS + 1];  // users[c]: the dependencies whose left side holds c, then -1
+static int queue[FDS];            // the dependencies to settle, a ring from head
+static int head, waiting;         // where the ring starts, and how many wait in it
+static bool queued[FDS];          // queued[d]: d waits in the ring
+static int work;                  // the class look-ups made, a measure of the fixpoint's cost
+
+// start_classes: the classes of the initial tableau, from the ranks of its cells, and the users
+// of each column
+static void start_classes()
+{
+    static uint32_t by_rank[ROWS * COLS]; // the rows of each rank in the column at hand
+    for (int c = 1; c < oszlm; c++) {
+        for (int r = 1; r < sorm; r++)
+            by_rank[rank[r][c]] = 0;
+        for (int r = 1; r < sorm; r++)
+            by_rank[rank[r][c]] |= 1u << r;
+        for (int r = 1; r < sorm; r++)
+            same[c][r] = by_rank[rank[r][c]];
+    }
+    int n[COLS] = {};
+    for (int d = 0; d < fd_count; d++)
+        for (int i = 0; left[d][i] != 0; i++)
+            users[left[d][i]][n[left[d][i]]++] = d;
+    for (int c = 1; c < oszlm; c++)
+        users[c][n[c]] = -1;
+}
+
+// wake: puts dependency d in the ring, unless it waits there already
+static void wake(int d)
+{
+    if (queued[d])
+        return;
+    queue[(head + waiting++) % FDS] = d;
+    queued[d] = true;
+}
+
+// agrees_anew: true when some row of the old classes in column c, all of them but the largest,
+// now agrees on the whole left side of d with a row it did not share a class with before
+static bool agrees_anew(int d, const uint32_t *old, int n, int largest, uint32_t all)
+{
+    for (int k = 0; k < n; k++) {
+        if (k == largest)
+            continue; // its pairs with the other classes are seen from their side
+        for (uint32_t rest = old[k]; rest != 0; rest &= rest - 1) {
+            int x = __builtin_ctz(rest);
+            uint32_t partners = all & ~old[k];
+            for (int i = 0; partners != 0 && left[d][i] != 0; i++, work++)
+                partners &= same[left[d][i]][x];
+            if (partners != 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// merge_group: merges the classes of the rows of group in column c into one, and wakes the
+// dependencies for which that makes rows agree anew
+static void merge_group(uint32_t group, int c)
+{
+    if ((group & ~same[c][__builtin_ctz(group)]) == 0)
+        return; // the group lies in one class already
+    uint32_t old[ROWS];
+    int n = 0, largest = 0;
+    uint32_t all = 0;
+    for (uint32_t rest = group; rest != 0; rest &= ~old[n++], work++) {
+        old[n] = same[c][__builtin_ctz(rest)];
+        all |= old[n];
+        if (__builtin_popcount(old[n]) > __builtin_popcount(old[largest]))
+            largest = n;
+    }
+    for (uint32_t rest = all; rest != 0; rest &= rest - 1)
+        same[c][__builtin_ctz(rest)] = all;
+    for (int i = 0; users[c][i] >= 0; i++)
+        if (!queued[users[c][i]] && agrees_anew(users[c][i], old, n, largest, all))
+            wake(users[c][i]);
+}
+
+// settle_dep: makes the rows that agree on the left side of dependency d agree on its right side
+static void settle_dep(int d)
+{
+    // The groups: the rows that agree on the left side, as sets of two rows or more. All the
+    // rows start as one group, and each left-side column splits the groups by its classes;
+    // a row left alone can't join a group again, so most dependencies are done early.
+    uint32_t groups[ROWS];
+    int n = sorm > 2 ? 1 : 0;
+    groups[0] = ((1u << sorm) - 1) & ~1u;
+    for (int i = 0; n > 0 && left[d][i] != 0; i++) {
+        uint32_t parts[ROWS];
+        int m = 0;
+        for (int g = 0; g < n; g++) {
+            for (uint32_t rest = groups[g]; rest != 0; work++) {
+                uint32_t part = rest & same[left[d][i]][__builtin_ctz(rest)];
+                rest &= ~part;
+                if ((part & (part - 1)) != 0)
+                    parts[m++] = part;
+            }
+        }
+        std::copy(parts, parts + m, groups);
+        n = m;
+    }
+    for (int i = 0; n > 0 && right[d][i] != 0; i++)
+        for (int g = 0; g < n; g++)
+            merge_group(groups[g], right[d][i]);
+}
+
+// name_classes: gives every cell the smallest symbol of its class, by rank
+static void name_classes()
+{
+    for (int c = 1; c < oszlm; c++) {
+        for (int r = 1; r < sorm; r++) {
+            if (__builtin_ctz(same[c][r]) != r)
+                continue; // a class is named at its first row
+            int smallest = rank[r][c];
+            for (uint32_t rest = same[c][r]; rest != 0; rest &= rest - 1)
+                smallest = std::min(smallest, rank[__builtin_ctz(rest)][c]);
+            for (uint32_t rest = same[c][r]; rest != 0; rest &= rest - 1)
+                rank[__builtin_ctz(rest)][c] = smallest;
+        }
+    }
+}
+
+// fixpoint: the chase's final tableau without its passes; returns the class look-ups it made
+int fixpoint()
+{
+    prepare();
+    start_classes();
+    head = waiting = work = 0;
+    for (int d = 0; d < fd_count; d++)
+        queued[d] = false;
+    for (int d = 0; d < fd_count; d++)
+        wake(d);
+    while (waiting > 0) {
+        int d = queue[head];
+        head = (head + 1) % FDS;
+        waiting--;
+        queued[d] = false;
+        settle_dep(d);
+    }
+    name_classes();
+    from_ranks();
+    return work;
+}
+
+// full_row: the first component row that holds "0" in every attribute column, or 0
+int full_row()
 {
     for (int r = 1; r < sorm; r++) {
         int c = 1;
         while (c < oszlm && tabla[r][c] == "0")
             c++;
         if (c == oszlm)
-            return 1;
+            return r;
     }
     return 0;
+}
+
+// lossless: 1 when some component row holds "0" in every attribute column, else 0
+int lossless()
+{
+    return full_row() > 0 ? 1 : 0;
 }
 
 // vm_e: reads and echoes the dependencies, chases the tableau and tests it: 1 when the
@@ -333,6 +559,10 @@ int vm_e()
              "ismeretlen attribútum: \"" + user_text(visible(unknown_name)) + "\"");
         return -1;
     }
-    chase();
+    // The steps are worth making one by one only where someone watches them.
+    if (step_hook)
+        chase();
+    else
+        fixpoint();
     return lossless();
 }

@@ -30,6 +30,15 @@ extern int oszlm; // exclusive bound of the attribute columns: attributes + 1, 0
 extern int lhs_cols[FDS][SIDE];
 extern int rhs_cols[FDS][SIDE];
 extern int fd_count; // dependencies read, 0 … 51
+// The sides as the chase uses them: the columns of lhs_cols[d] and rhs_cols[d], each once, in
+// their first order, ended by 0; set when the chase starts.
+extern int left[FDS][COLS];
+extern int right[FDS][COLS];
+// step_hook: when set, the chase steps through its passes and calls it after every application
+// of a dependency that changed a cell, with the pass (from 1) and the dependency (from 0), the
+// tableau standing as that application left it; when null, the chase's fixpoint is computed
+// directly
+extern void (*step_hook)(int pass, int d);
 
 // driver.cpp
 std::string user_text(const std::string &bytes);
@@ -48,7 +57,10 @@ bool read_decomp();
 
 // chase.cpp
 bool read_deps();
+std::string visible(const std::string &name);
 int chase();
+int fixpoint();
+int full_row();
 int lossless();
 int vm_e(); // 1: lossless, 0: not lossless, -1: refused (the message is already out)
 

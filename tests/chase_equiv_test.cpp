@@ -1,10 +1,14 @@
-// chase_equiv_test.cpp: the chase against a literal transcription of its steps, which does every
-// comparison and every equating, on many generated tableaux.
+// chase_equiv_test.cpp: both chases, the step-by-step one and the direct fixpoint, against a
+// literal transcription of the steps, which does every comparison and every equating, on many
+// generated tableaux and on the hardest inputs that a search finds.
 #include "support.h"
 
+#include "search.h"
 #include "tableau.h"
 
 #include <random>
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -98,18 +102,38 @@ void reverse_chain()
     }
 }
 
-// expect_same_as_literal: chases the tableau both ways and compares passes and every cell
+// copy_grid: the cells of from into to
+void copy_grid(const Grid &from, Grid &to)
+{
+    for (int r = 0; r < ROWS; r++)
+        for (int c = 0; c < COLS; c++)
+            to[r][c] = from[r][c];
+}
+
+// expect_cells: every cell of the tableau is the one in want
+void expect_cells(const Grid &want, const char *chase)
+{
+    for (int r = 0; r < ROWS; r++)
+        for (int c = 0; c < COLS; c++)
+            ASSERT_EQ(tabla[r][c], want[r][c]) << chase << ", cell " << r << "," << c;
+}
+
+// expect_same_as_literal: chases the tableau step by step, comparing the passes and every cell
+// with the literal steps, then from the same start to its fixpoint directly, comparing every
+// cell and the verdict
 void expect_same_as_literal()
 {
-    static Grid copy;
-    for (int r = 0; r < ROWS; r++)
-        for (int c = 0; c < COLS; c++)
-            copy[r][c] = tabla[r][c];
-    int expected = literal_chase(copy);
+    static Grid start, literal;
+    copy_grid(tabla, start);
+    copy_grid(tabla, literal);
+    int expected = literal_chase(literal);
     ASSERT_EQ(chase(), expected);
-    for (int r = 0; r < ROWS; r++)
-        for (int c = 0; c < COLS; c++)
-            ASSERT_EQ(tabla[r][c], copy[r][c]) << "cell " << r << "," << c;
+    expect_cells(literal, "step by step");
+    int verdict = lossless();
+    copy_grid(start, tabla);
+    fixpoint();
+    expect_cells(literal, "fixpoint");
+    EXPECT_EQ(lossless(), verdict);
 }
 
 TEST_F(Run, ChaseMatchesTheLiteralStepsOnTheReverseChain)
@@ -139,6 +163,44 @@ TEST_F(Run, ChaseMatchesTheLiteralStepsOnGeneratedTableaux)
             random_list(gen, rhs_cols[d], attrs, iter % 8 == 0 ? SIDE - 1 : 3);
         }
         expect_same_as_literal();
+    }
+}
+
+// columns_of: the columns of a list up to its 0, each once
+std::set<int> columns_of(const int *list)
+{
+    std::set<int> set;
+    for (int k = 0; list[k] != 0; k++)
+        set.insert(list[k]);
+    return set;
+}
+
+// The inputs on which a short climb makes each chase work hardest; the file text of each must
+// read as the search loads it, its sides padded with repeats.
+TEST_F(Run, ChasesMatchTheLiteralStepsOnTheSearchesHardestInputs)
+{
+    for (Work w : {Work::passes, Work::lookups}) {
+        for (unsigned seed : {0u, 1u}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(w)) + " " + std::to_string(seed));
+            Shape s = climb(seed, 300, w);
+            load_shape(s);
+            static Grid loaded;
+            copy_grid(tabla, loaded);
+            std::vector<std::set<int>> sides;
+            for (int d = 0; d < fd_count; d++) {
+                sides.push_back(columns_of(lhs_cols[d]));
+                sides.push_back(columns_of(rhs_cols[d]));
+            }
+            ASSERT_TRUE(load(shape_text(s)));
+            ASSERT_TRUE(read_deps());
+            expect_cells(loaded, "read from the text");
+            ASSERT_EQ(fd_count, 51);
+            for (int d = 0; d < fd_count; d++) {
+                EXPECT_EQ(columns_of(lhs_cols[d]), sides[2 * d]) << d;
+                EXPECT_EQ(columns_of(rhs_cols[d]), sides[2 * d + 1]) << d;
+            }
+            expect_same_as_literal();
+        }
     }
 }
 
