@@ -41,7 +41,7 @@ std::string user_text(const std::string &bytes)
 
 // put_text: writes UTF-8 text on os; a Windows console gets it as UTF-16, so that the
 // Hungarian letters read right whatever its code page
-static void put_text(std::ostream &os, const std::string &text)
+void put_text(std::ostream &os, const std::string &text)
 {
 #ifdef _WIN32
     HANDLE console = GetStdHandle(&os == &std::cerr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
@@ -74,17 +74,25 @@ bool wants_help(int argc, char *argv[])
     return argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h");
 }
 
+// wants_trace: true when the first argument asks for the tableau and the chase's steps
+bool wants_trace(int argc, char *argv[])
+{
+    return argc > 1 && (std::string(argv[1]) == "-t" || std::string(argv[1]) == "--tablo");
+}
+
 // print_usage: prints what the program does and how it is started
 void print_usage()
 {
     put_text(std::cout,
-             "Használat: lossless [INPUT OUTPUT]\n"
+             "Használat: lossless [-t] [INPUT [OUTPUT]]\n"
              "Eldönti, hogy egy relációséma felbontása veszteségmentes-e a megadott\n"
              "funkcionális függőségek mellett (tabló módszer).\n"
              "Az INPUT fájl sorai: a komponensek (attribútumnevek vesszővel elválasztva),\n"
              "egy üres sor, majd a függőségek (például A,B->C). Az OUTPUT fájlba az INPUT\n"
              "másolata és az eredmény kerül. Név nélkül a program bekéri a két nevet;\n"
-             "csak INPUT megadásakor az OUTPUT nevét kéri be.\n");
+             "csak INPUT megadásakor az OUTPUT nevét kéri be.\n"
+             "  -t, --tablo  a kezdő és a végső tablót, a módszer minden lépését és az\n"
+             "               eredmény indoklását is kiírja\n");
 }
 
 // read_name: shows prompt on a line of its own and reads one word into name

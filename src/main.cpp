@@ -8,17 +8,24 @@ int main(int argc, char *argv[])
         print_usage();
         return 0;
     }
+    // With -t (or --tablo) first, the run shows the tableau and the chase's steps as well.
+    int trace = wants_trace(argc, argv) ? 1 : 0;
     // The two file names come from the command line, or from the prompts.
-    bool ok = get_names(argc, argv);
+    bool ok = get_names(argc - trace, argv + trace);
     // Every cell starts as its row's symbol.
     init_tabla();
     // The component lines fill the header row and mark each component's attributes "0".
     ok = ok && read_decomp();
+    if (ok && trace)
+        watch_chase();
     // The dependencies are read, echoed as column numbers and chased: 1 lossless, 0 not.
     int verdict = ok ? vm_e() : -1;
     inp.close();
     // The output file: the input file copied, then the verdict in words.
     ok = verdict >= 0 && write_report(verdict);
+    // The tableau before and after the chase, its steps, and why the verdict holds.
+    if (ok && trace)
+        print_trace(verdict);
     // The console window waits for a key, so that the echo and any message can be read.
     pause_console();
     return ok ? 0 : 1;

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <istream>
+#include <ostream>
 #include <string>
 
 const int ROWS = 31;  // tableau rows: the header row 0 and rows 1 … 30
@@ -42,8 +43,10 @@ extern void (*step_hook)(int pass, int d);
 
 // driver.cpp
 std::string user_text(const std::string &bytes);
+void put_text(std::ostream &os, const std::string &text);
 void hiba(const std::string &file, int line, const std::string &msg);
 bool wants_help(int argc, char *argv[]);
+bool wants_trace(int argc, char *argv[]);
 void print_usage();
 bool get_names(int argc, char *argv[]);
 void pause_console();
@@ -66,5 +69,9 @@ int vm_e(); // 1: lossless, 0: not lossless, -1: refused (the message is already
 
 // report.cpp
 bool write_report(int verdict);
+
+// trace.cpp
+void watch_chase();
+void print_trace(int verdict);
 
 #endif

@@ -35,7 +35,37 @@ const std::string OK = "vesztes\xE9gmentes";
 const std::string NOT_OK = "nem vesztes\xE9gmentes";
 const std::string OVERVIEW = "A,B\nB,C\n\nB->C\n";
 const std::string OVERVIEW_ECHO = "2;  => 3; \n\n";
-const std::string USAGE_START = "Használat: lossless [INPUT OUTPUT]\n";
+const std::string USAGE_START = "Használat: lossless [-t] [INPUT [OUTPUT]]\n";
+const std::string LOSSY_PROOF =
+    "A végső tabló relációként teljesíti az összes függőséget, a komponensekre vett "
+    "vetületeinek összekapcsolása viszont tartalmazza a csupa a sort, amely nincs a "
+    "tablóban: ez ellenpélda.\n\n";
+
+// lossless_proof: the proof of a lossless verdict whose row r holds only a's
+std::string lossless_proof(int r)
+{
+    return "Az r" + std::to_string(r) +
+           " sor csupa a: a függőségek miatt a komponensekre vett vetületek "
+           "összekapcsolásának minden sora benne van a relációban.\n\n";
+}
+
+// The trace of the three-line example.
+const std::string OVERVIEW_TRACE = "Oszlopok: 1 = A, 2 = B, 3 = C\n"
+                                   "\n"
+                                   "Kezdő tabló:\n"
+                                   "    A   B  C\n"
+                                   "r1  a   a  b1\n"
+                                   "r2  b2  a  a\n"
+                                   "\n"
+                                   "1. kör, 1. függőség (B->C): r1.C: b1 -> a\n"
+                                   "\n"
+                                   "Végső tabló (2 kör):\n"
+                                   "    A   B  C\n"
+                                   "r1  a   a  a\n"
+                                   "r2  b2  a  a\n"
+                                   "\n"
+                                   "Eredmény: veszteségmentes\n" +
+                                   lossless_proof(1);
 
 // setting: the environment variable name, or fallback when it is not set
 std::string setting(const char *name, const std::string &fallback)
@@ -339,6 +369,129 @@ const std::vector<Row> &rows()
          std::nullopt,
          std::nullopt,
          [](const fs::path &d) { fs::create_directory(d / "sub"); }},
+        // The trace of the chase.
+        {"trace",
+         {"-t", "in.txt", "out.txt"},
+         "",
+         OVERVIEW,
+         OVERVIEW_ECHO + OVERVIEW_TRACE,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK},
+        {"trace_long_option_at_the_prompts",
+         {"--tablo"},
+         "in.txt\nout.txt\n",
+         OVERVIEW,
+         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO + OVERVIEW_TRACE,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK},
+        {"trace_one_name_prompts_for_the_other",
+         {"-t", "in.txt"},
+         "out.txt\n",
+         OVERVIEW,
+         "Output neve:\n" + OVERVIEW_ECHO + OVERVIEW_TRACE,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK},
+        {"trace_lossy",
+         {"-t", "in.txt", "out.txt"},
+         "",
+         "A,B\nB,C\n\nA->B\n",
+         "1;  => 2; \n\n"
+         "Oszlopok: 1 = A, 2 = B, 3 = C\n\n"
+         "Kezdő tabló:\n"
+         "    A   B  C\n"
+         "r1  a   a  b1\n"
+         "r2  b2  a  a\n\n"
+         "Egyik függőség sem változtat a tablón.\n\n"
+         "Végső tabló (1 kör):\n"
+         "    A   B  C\n"
+         "r1  a   a  b1\n"
+         "r2  b2  a  a\n\n"
+         "Eredmény: nem veszteségmentes\n" +
+             LOSSY_PROOF,
+         "",
+         0,
+         "A,B\nB,C\n\nA->B\n\n\n" + NOT_OK},
+        // C->D applies again in the second pass, after B->C: three passes in all.
+        {"trace_of_three_passes",
+         {"-t", "in.txt", "out.txt"},
+         "",
+         "A,B\nB,C\nC,D\n\nC->D\nB->C\n",
+         "3;  => 4; \n2;  => 3; \n\n"
+         "Oszlopok: 1 = A, 2 = B, 3 = C, 4 = D\n\n"
+         "Kezdő tabló:\n"
+         "    A   B   C   D\n"
+         "r1  a   a   b1  b1\n"
+         "r2  b2  a   a   b2\n"
+         "r3  b3  b3  a   a\n\n"
+         "1. kör, 1. függőség (C->D): r2.D: b2 -> a\n"
+         "1. kör, 2. függőség (B->C): r1.C: b1 -> a\n"
+         "2. kör, 1. függőség (C->D): r1.D: b1 -> a\n\n"
+         "Végső tabló (3 kör):\n"
+         "    A   B   C  D\n"
+         "r1  a   a   a  a\n"
+         "r2  b2  a   a  a\n"
+         "r3  b3  b3  a  a\n\n"
+         "Eredmény: veszteségmentes\n" +
+             lossless_proof(1),
+         "",
+         0,
+         "A,B\nB,C\nC,D\n\nC->D\nB->C\n\n\n" + OK},
+        // Columns as wide as their names; a column given twice is named once.
+        {"trace_of_long_names",
+         {"-t", "in.txt", "out.txt"},
+         "",
+         "Student,Course\nCourse,Instructor\n\nCourse,Course->Instructor\n",
+         "2; 2;  => 3; \n\n"
+         "Oszlopok: 1 = Student, 2 = Course, 3 = Instructor\n\n"
+         "Kezdő tabló:\n"
+         "    Student  Course  Instructor\n"
+         "r1  a        a       b1\n"
+         "r2  b2       a       a\n\n"
+         "1. kör, 1. függőség (Course->Instructor): r1.Instructor: b1 -> a\n\n"
+         "Végső tabló (2 kör):\n"
+         "    Student  Course  Instructor\n"
+         "r1  a        a       a\n"
+         "r2  b2       a       a\n\n"
+         "Eredmény: veszteségmentes\n" +
+             lossless_proof(1),
+         "",
+         0,
+         "Student,Course\nCourse,Instructor\n\nCourse,Course->Instructor\n\n\n" + OK},
+        {"trace_of_no_components",
+         {"-t", "in.txt", "out.txt"},
+         "",
+         "",
+         "\n"
+         "Oszlopok: nincsenek\n\n"
+         "Kezdő tabló:\n\n\n"
+         "Egyik függőség sem változtat a tablón.\n\n"
+         "Végső tabló (1 kör):\n\n\n"
+         "Eredmény: nem veszteségmentes\n" +
+             LOSSY_PROOF,
+         "",
+         0,
+         "\n\n" + NOT_OK},
+        {"trace_of_a_refused_run",
+         {"-t", "in.txt", "out.txt"},
+         "",
+         "A,B\nB,C\n\nb->C\n",
+         "-1;  => 3; \n\n",
+         "lossless: in.txt:4: ismeretlen attribútum: \"b\"\n",
+         1},
+        {"trace_option_only_first",
+         {"in.txt", "-t"},
+         "",
+         OVERVIEW,
+         OVERVIEW_ECHO,
+         "",
+         0,
+         std::nullopt,
+         std::nullopt,
+         nullptr,
+         true},
         // Hostile names and files.
         {"input_name_of_1_mb",
          {},
@@ -463,7 +616,7 @@ TEST_P(E2e, Run)
 INSTANTIATE_TEST_SUITE_P(Table, E2e, ::testing::ValuesIn(rows()),
                          [](const ::testing::TestParamInfo<Row> &p) { return p.param.name; });
 
-// Every bundled example runs to its verdict, which its name ends with.
+// Every bundled example runs to its verdict, which its name ends with, with the trace too.
 TEST(Examples, RunToTheVerdictInTheirNames)
 {
     int seen = 0;
@@ -480,6 +633,15 @@ TEST(Examples, RunToTheVerdictInTheirNames)
         EXPECT_EQ(run_program(dir, {"in.txt", "out.txt"}, "", out, err), 0) << err;
         std::string input = slurp(e.path());
         EXPECT_EQ(slurp(dir / "out.txt"), eol(input + "\n\n") + (lossy ? NOT_OK : OK));
+        // With the trace, the same output file, and the plain console text before the trace.
+        std::string traced, traced_err;
+        EXPECT_EQ(run_program(dir, {"-t", "in.txt", "traced.txt"}, "", traced, traced_err), 0);
+        EXPECT_EQ(slurp(dir / "traced.txt"), slurp(dir / "out.txt"));
+        std::string plain = out.substr(0, out.size() - pause_text().size());
+        EXPECT_EQ(traced.substr(0, plain.size()), plain);
+        EXPECT_NE(traced.find(eol(lossy ? "Eredmény: nem vesztes" : "Eredmény: vesztes")),
+                  std::string::npos)
+            << traced;
         fs::remove_all(dir);
         seen++;
     }
