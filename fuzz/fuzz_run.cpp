@@ -1,5 +1,6 @@
-// fuzz_run.cpp: a whole run in-process on the fuzzer's bytes as the input file: the
-// decomposition, the dependencies and the chase, and the report into a temporary output file.
+// fuzz_run.cpp: whole runs in-process on the fuzzer's bytes as the input file: the
+// decomposition, the dependencies and the chase, and the report into a temporary output file;
+// once plain and once showing the chase (-t), which must agree.
 #include "tableau.h"
 
 #include <cstdint>
@@ -18,6 +19,26 @@ static std::string bytes_of(const std::string &file)
 {
     std::ifstream f(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+}
+
+// run: one whole run in-process on the input file, with the trace or without; false when refused
+static bool run(bool trace, int &verdict)
+{
+    inp.close();
+    inp.clear();
+    str.clear();
+    fd_count = 0;
+    step_hook = nullptr;
+    init_tabla();
+    bool ok = read_decomp();
+    if (ok && trace)
+        watch_chase();
+    verdict = ok ? vm_e() : -1;
+    inp.close();
+    ok = verdict >= 0 && write_report(verdict);
+    if (ok && trace)
+        print_trace(verdict);
+    return ok;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -41,16 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         f << input;
     }
     fs::remove(out_name);
-    inp.close();
-    inp.clear();
-    str.clear();
-    fd_count = 0;
-
-    init_tabla();
-    bool ok = read_decomp();
-    int verdict = ok ? vm_e() : -1;
-    inp.close();
-    ok = verdict >= 0 && write_report(verdict);
+    int verdict;
+    bool ok = run(false, verdict);
 
     // What a run promises whatever the bytes: the input stays as it was, a refused run leaves no
     // output file, and a finished one ends its output file with the verdict.
@@ -61,6 +74,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string tail = verdict == 1 ? "vesztes\xE9gmentes" : "nem vesztes\xE9gmentes";
     std::string out = ok ? bytes_of(out_name) : tail;
     if (out.size() < tail.size() || out.compare(out.size() - tail.size(), tail.size(), tail) != 0)
+        std::abort();
+
+    // The run with the trace steps through the chase that the plain run skips: it must come to
+    // the same verdict and output file, and print the plain run's console text first.
+    const std::string plain = console.str();
+    console.str("");
+    fs::remove(out_name);
+    int traced_verdict;
+    bool traced_ok = run(true, traced_verdict);
+    if (traced_ok != ok || traced_verdict != verdict || (ok && bytes_of(out_name) != out))
+        std::abort();
+    if (console.str().compare(0, plain.size(), plain) != 0)
         std::abort();
     return 0;
 }
