@@ -11,6 +11,8 @@ all:
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: all
+	@grep -q '^LOSSLESS_HAVE_GTEST:INTERNAL=ON' $(BUILD)/CMakeCache.txt || \
+	    { echo "make test needs GoogleTest: install libgtest-dev"; exit 1; }
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # lossless.exe for Windows, cross-compiled with MinGW-w64 and linked statically.
@@ -24,7 +26,7 @@ windows:
 test-windows: all windows
 	WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1 </dev/null
 	WINEDEBUG=-all LOSSLESS_TARGET=windows LOSSLESS_CMD="wine $(CURDIR)/build-windows/lossless.exe" \
-	    ctest --test-dir $(BUILD) -R 'E2e|Examples|Pause' --output-on-failure -j $(JOBS)
+	    ctest --test-dir $(BUILD) -R 'E2e|Examples|Pause|Options' --output-on-failure -j $(JOBS)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:

@@ -47,7 +47,9 @@ static void index_columns()
 }
 
 static std::string unknown_name; // the first name of a dependency that is no attribute
+static std::string unknown_hint; // what it was probably meant to be, as " (…)", or empty
 static int unknown_line = 0;     // its line in the input file, 0 while every name is known
+static int warned_line = 0;      // the last dependency line warned of, 0 for none
 
 // dep_line: the input file's line of dependency d, after the component lines and the empty one
 static int dep_line(int d)
@@ -55,7 +57,22 @@ static int dep_line(int d)
     return sorm + 1 + d;
 }
 
-// put_name: stores the column of name at place k of list, and 0 behind it; false past the limit
+// hint: what the unknown name was probably meant to be, as " (…)", or empty; past_end when
+// it is the character behind a comma that ends the line
+static std::string hint(std::string_view name, bool past_end)
+{
+    if (name.empty() || past_end)
+        return " (felesleges vessző?)";
+    if (name.find(',') != std::string_view::npos)
+        return " (két vessző egymás után?)";
+    for (int c = 1; c < oszlm; c++)
+        if (trimmed(tabla[0][c]) == trimmed(name))
+            return " (talán \"" + shown(tabla[0][c]) + "\"?)";
+    return "";
+}
+
+// put_name: stores the column of name at place k of list, and 0 behind it, warning of a likely
+// slip in the name; false past the limit
 static bool put_name(int *list, int k, std::string_view name)
 {
     if (k == SIDE - 1) {
@@ -66,9 +83,19 @@ static bool put_name(int *list, int k, std::string_view name)
     int c = columns[slot(name)];
     list[k] = c == 0 ? -1 : c;
     list[k + 1] = 0;
+    // A comma that ends the line is followed by the name of the '\0' behind the line.
+    bool past_end = name.data() == str.c_str() + str.size();
     if (list[k] < 0 && unknown_line == 0) {
         unknown_name = std::string(name);
+        unknown_hint = hint(name, past_end);
         unknown_line = dep_line(fd_count);
+    }
+    if (warned_line != dep_line(fd_count)) {
+        std::string slip = name_slip(past_end ? std::string_view() : name);
+        if (!slip.empty()) {
+            figyelmeztet(inp_name, dep_line(fd_count), slip);
+            warned_line = dep_line(fd_count);
+        }
     }
     return true;
 }
@@ -136,12 +163,24 @@ static void echo_dep(int d)
     std::cout.write(line, p - line);
 }
 
+// warn_after: warns of every line after the dependency section, from line on, that holds an
+// arrow: it is copied into the output, but never read
+static void warn_after(int line)
+{
+    for (; !inp.eof() && read_line(inp, str); line++)
+        if (str.find("->") != std::string::npos)
+            figyelmeztet(inp_name, line,
+                         "a sor függőségnek látszik, de csak másolat lesz: az előtte álló üres "
+                         "sor lezárta a függőségeket");
+}
+
 // read_deps: reads the dependency lines that follow the decomposition on inp, up to an empty
 // line or the end of the file, into the column lists, echoing each; false when refused
 bool read_deps()
 {
     fd_count = 0;
     unknown_line = 0;
+    warned_line = 0;
     index_columns();
     while (!inp.eof()) {
         if (!read_line(inp, str)) {
@@ -149,7 +188,7 @@ bool read_deps()
             return false;
         }
         if (str.empty())
-            return true;
+            break;
         if (fd_count == FDS) {
             hiba(inp_name, dep_line(fd_count),
                  "legfeljebb " + std::to_string(FDS) + " függőség lehet");
@@ -161,25 +200,10 @@ bool read_deps()
         echo_dep(fd_count);
         fd_count++;
     }
+    if (fd_count == 0 && sorm > 1)
+        figyelmeztet(inp_name, sorm, "a komponensek után nincs függőség");
+    warn_after(dep_line(fd_count) + 1);
     return true;
-}
-
-// visible: name with its control characters written out, for a message
-std::string visible(const std::string &name)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char ch : name) {
-        if (ch >= 0x20 && ch != 0x7F)
-            out += static_cast<char>(ch);
-        else if (ch == '\t')
-            out += "\\t";
-        else if (ch == 0)
-            out += "\\0";
-        else
-            out += std::string("\\x") + hex[ch >> 4] + hex[ch & 15];
-    }
-    return out;
 }
 
 // The chase's bookkeeping, so that it skips the work that can't change a cell.
@@ -556,7 +580,7 @@ int vm_e()
     // A name that is no attribute is most often a typo, and without it the verdict may be wrong.
     if (unknown_line > 0) {
         hiba(inp_name, unknown_line,
-             "ismeretlen attribútum: \"" + user_text(visible(unknown_name)) + "\"");
+             "ismeretlen attribútum: \"" + shown(unknown_name) + "\"" + unknown_hint);
         return -1;
     }
     // The steps are worth making one by one only where someone watches them.

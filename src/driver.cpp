@@ -1,6 +1,7 @@
 // driver.cpp: the file names, the refusal messages and the pause of the console window.
 #include "tableau.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 
@@ -9,6 +10,10 @@
 #else
 #include <termios.h>
 #include <unistd.h>
+#endif
+
+#ifndef LOSSLESS_VERSION
+#define LOSSLESS_VERSION "dev"
 #endif
 
 #ifdef _WIN32
@@ -37,6 +42,30 @@ std::string user_text(const std::string &bytes)
 #else
     return bytes;
 #endif
+}
+
+// visible: name with its control characters written out, for a message
+std::string visible(const std::string &name)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char ch : name) {
+        if (ch >= 0x20 && ch != 0x7F)
+            out += static_cast<char>(ch);
+        else if (ch == '\t')
+            out += "\\t";
+        else if (ch == 0)
+            out += "\\0";
+        else
+            out += std::string("\\x") + hex[ch >> 4] + hex[ch & 15];
+    }
+    return out;
+}
+
+// shown: a name from the input file as the console shows it
+std::string shown(const std::string &name)
+{
+    return user_text(visible(name));
 }
 
 // put_text: writes UTF-8 text on os; a Windows console gets it as UTF-16, so that the
@@ -68,16 +97,47 @@ void hiba(const std::string &file, int line, const std::string &msg)
     std::cerr.flush();
 }
 
-// wants_help: true when the only argument asks for the usage text
+// figyelmeztet: reports a likely slip at line of file, in the form of the messages; the run goes on
+void figyelmeztet(const std::string &file, int line, const std::string &msg)
+{
+    hiba(file, line, "figyelmeztetés: " + msg);
+}
+
+// first_is: true when the first argument is one of the given spellings
+static bool first_is(int argc, char *argv[], std::initializer_list<const char *> spellings)
+{
+    for (const char *s : spellings)
+        if (argc > 1 && std::string(argv[1]) == s)
+            return true;
+    return false;
+}
+
+// wants_help: true when the first argument asks for the usage text, whatever follows it
 bool wants_help(int argc, char *argv[])
 {
-    return argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h");
+#ifdef _WIN32
+    if (first_is(argc, argv, {"/?"}))
+        return true;
+#endif
+    return first_is(argc, argv, {"--help", "-h"});
+}
+
+// wants_version: true when the first argument asks for the version
+bool wants_version(int argc, char *argv[])
+{
+    return first_is(argc, argv, {"--version"});
+}
+
+// print_version: prints the program's name and version on one line
+void print_version()
+{
+    std::cout << "lossless " LOSSLESS_VERSION "\n";
 }
 
 // wants_trace: true when the first argument asks for the tableau and the chase's steps
 bool wants_trace(int argc, char *argv[])
 {
-    return argc > 1 && (std::string(argv[1]) == "-t" || std::string(argv[1]) == "--tablo");
+    return first_is(argc, argv, {"-t", "--tablo"});
 }
 
 // print_usage: prints what the program does and how it is started
@@ -92,7 +152,9 @@ void print_usage()
              "másolata és az eredmény kerül. Név nélkül a program bekéri a két nevet;\n"
              "csak INPUT megadásakor az OUTPUT nevét kéri be.\n"
              "  -t, --tablo  a kezdő és a végső tablót, a módszer minden lépését és az\n"
-             "               eredmény indoklását is kiírja\n");
+             "               eredmény indoklását is kiírja\n"
+             "  -h, --help   ez a leírás\n"
+             "  --version    a program változata\n");
 }
 
 // read_name: shows prompt on a line of its own and reads one word into name
@@ -102,43 +164,71 @@ static void read_name(const char *prompt, std::string &name)
     std::cin >> name;
 }
 
-// get_names: takes the two file names from the command line, prompting for those it lacks
+// get_names: takes the two file names from the command line, prompting for those it lacks;
+// refuses an input that can't be read before it asks for the output's name
 bool get_names(int argc, char *argv[])
 {
     if (argc > 1)
         inp_name = argv[1];
     else
         read_name("Input neve:", inp_name);
+    // A name stays empty when standard input ends before a word, or when it is given as "".
+    if (inp_name.empty()) {
+        hiba("", 0, "nincs megadva az input fájl neve");
+        return false;
+    }
+    std::ifstream probe;
+    if (!open_input(probe))
+        return false;
     if (argc > 2)
         out_name = argv[2];
     else
         read_name("Output neve:", out_name);
-    // A name stays empty when standard input ends before a word, or when it is given as "".
-    if (inp_name.empty() || out_name.empty()) {
-        hiba("", 0,
-             inp_name.empty() ? "nincs megadva az input fájl neve"
-                              : "nincs megadva az output fájl neve");
+    if (out_name.empty()) {
+        hiba("", 0, "nincs megadva az output fájl neve");
         return false;
     }
     return true;
 }
 
 #ifndef _WIN32
-// wait_key: waits for one key press on the terminal, without echo and without Enter
+static termios saved; // the terminal's modes before the pause
+
+// restore_and_die: puts the terminal's modes back, then lets the signal end the program
+static void restore_and_die(int sig)
+{
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+// wait_key: waits for one key press on the terminal, without echo and without Enter; a key that
+// sends several bytes (an arrow, F5) is read whole
 static void wait_key()
 {
-    termios old;
-    if (tcgetattr(STDIN_FILENO, &old) != 0)
+    if (tcgetattr(STDIN_FILENO, &saved) != 0)
         return;
-    termios raw = old;
+    // Ctrl-C, or a closed window, must not leave the terminal without echo and line editing.
+    const int signals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+    for (int sig : signals)
+        std::signal(sig, restore_and_die);
+    termios raw = saved;
     raw.c_lflag &= ~(ICANON | ECHO);
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    char key;
-    if (read(STDIN_FILENO, &key, 1) < 0)
-        key = 0;
-    tcsetattr(STDIN_FILENO, TCSANOW, &old);
+    char key[16];
+    if (read(STDIN_FILENO, key, 1) == 1) {
+        // The rest of a key's bytes follow at once: what comes within a tenth of a second.
+        raw.c_cc[VMIN] = 0;
+        raw.c_cc[VTIME] = 1;
+        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+        while (read(STDIN_FILENO, key, sizeof key) > 0) {
+        }
+    }
+    tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    for (int sig : signals)
+        std::signal(sig, SIG_DFL);
 }
 #endif
 
@@ -149,9 +239,10 @@ void pause_console()
 #ifdef _WIN32
     std::system("PAUSE"); // the run is over: what the pause returns changes nothing
 #else
-    // Our own PAUSE: a script or a pipe has no key to press, so it waits only on a terminal.
+    // Our own PAUSE: a script or a pipe has no key to press, and output going to a file would
+    // hide the message, so it waits only when both ends are a terminal.
     std::cout << "A folytatáshoz nyomjon meg egy billentyűt . . ." << std::flush;
-    if (isatty(STDIN_FILENO))
+    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
         wait_key();
     std::cout << std::endl;
 #endif

@@ -8,6 +8,10 @@ int main(int argc, char *argv[])
         print_usage();
         return 0;
     }
+    if (wants_version(argc, argv)) {
+        print_version();
+        return 0;
+    }
     // With -t (or --tablo) first, the run shows the tableau and the chase's steps as well.
     int trace = wants_trace(argc, argv) ? 1 : 0;
     // The two file names come from the command line, or from the prompts.

@@ -3,6 +3,7 @@
 #include "tableau.h"
 
 #include <filesystem>
+#include <string_view>
 
 std::ifstream inp;
 std::string str;
@@ -63,6 +64,57 @@ bool open_input(std::ifstream &in)
     return true;
 }
 
+// blank: true for a blank or a tab
+static bool blank(char ch)
+{
+    return ch == ' ' || ch == '\t';
+}
+
+// trimmed: name without the blanks and tabs around it
+std::string_view trimmed(std::string_view name)
+{
+    while (!name.empty() && blank(name.front()))
+        name.remove_prefix(1);
+    while (!name.empty() && blank(name.back()))
+        name.remove_suffix(1);
+    return name;
+}
+
+// name_slip: what looks like a slip in a name as read, for a warning; empty when nothing does
+std::string name_slip(std::string_view name)
+{
+    if (name.empty())
+        return "üres név: két vessző egymás után, vagy vessző a sor elején vagy végén";
+    std::string quoted = "a \"" + shown(std::string(name)) + "\" név";
+    if (trimmed(name).empty())
+        return quoted + " csak szóközből vagy tabulátorból áll";
+    if (blank(name.front()) || blank(name.back()))
+        return quoted + " elején vagy végén szóköz vagy tabulátor áll (talán \"" +
+               shown(std::string(trimmed(name))) + "\"?)";
+    for (unsigned char ch : name)
+        if (ch < 0x20 || ch == 0x7F)
+            return quoted + "ben vezérlőkarakter áll";
+    if (name.find(',') != std::string_view::npos)
+        return quoted + "ben vessző áll: két vessző egymás után?";
+    return "";
+}
+
+// warn_component: warns of the first likely slip in component line r (in str), whose names are
+// names[0 … k]
+static void warn_component(int r, const std::string *names, int k)
+{
+    std::string slip;
+    if (trimmed(str).empty())
+        slip = "a csak szóközt vagy tabulátort tartalmazó sor komponens lett; üres sort akart?";
+    else if (str.find("->") != std::string::npos)
+        slip = "a \"" + shown(str) +
+               "\" sor komponens lett, nem függőség; hiányzik előtte az üres sor?";
+    for (int l = 0; slip.empty() && l <= k; l++)
+        slip = name_slip(names[l]);
+    if (!slip.empty())
+        figyelmeztet(inp_name, r, slip);
+}
+
 // mark_component: enters the names of component line r (in str) in the header row and marks
 // them "0" in row r; false past the limits of a line or of the header row
 static bool mark_component(int r)
@@ -77,6 +129,7 @@ static bool mark_component(int r)
             return false;
         }
     }
+    warn_component(r, names, k);
     for (int l = 0; l <= k; l++) {
         int c = keres(tabla[0], names[l]);
         if (c < 0 && oszlm == COLS) {

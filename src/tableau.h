@@ -8,6 +8,7 @@
 #include <istream>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 const int ROWS = 31;  // tableau rows: the header row 0 and rows 1 … 30
 const int COLS = 51;  // tableau columns: the label column 0 and attribute columns 1 … 50
@@ -43,9 +44,14 @@ extern void (*step_hook)(int pass, int d);
 
 // driver.cpp
 std::string user_text(const std::string &bytes);
+std::string visible(const std::string &name);
+std::string shown(const std::string &name);
 void put_text(std::ostream &os, const std::string &text);
 void hiba(const std::string &file, int line, const std::string &msg);
+void figyelmeztet(const std::string &file, int line, const std::string &msg);
 bool wants_help(int argc, char *argv[]);
+bool wants_version(int argc, char *argv[]);
+void print_version();
 bool wants_trace(int argc, char *argv[]);
 void print_usage();
 bool get_names(int argc, char *argv[]);
@@ -55,12 +61,13 @@ void pause_console();
 void init_tabla();
 int keres(const std::string *row, const std::string &name);
 bool read_line(std::istream &in, std::string &line);
+std::string_view trimmed(std::string_view name);
+std::string name_slip(std::string_view name);
 bool open_input(std::ifstream &in);
 bool read_decomp();
 
 // chase.cpp
 bool read_deps();
-std::string visible(const std::string &name);
 int chase();
 int fixpoint();
 int full_row();

@@ -12,12 +12,6 @@ static std::string seen[ROWS][COLS];   // the cells as the last step left them
 static std::vector<std::string> steps; // one line for each step that changed a cell
 static int last_pass;                  // the pass of the last such step, 0 while there is none
 
-// shown: a name from the input file as the console shows it
-static std::string shown(const std::string &name)
-{
-    return user_text(visible(name));
-}
-
 // notation: a symbol as the textbooks write it: "a" for the distinguished "0", b and its text
 // for the others
 static std::string notation(const std::string &symbol)

@@ -46,8 +46,13 @@ TEST_F(Run, ChaseTable)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
+        err.str("");
         ASSERT_TRUE(load(c.text));
         EXPECT_EQ(vm_e(), c.verdict) << err.str();
+        // The textbook cases hold no slip; only a decomposition without dependencies is warned of.
+        if (c.text.find("->") != std::string::npos) {
+            EXPECT_EQ(err.str(), "");
+        }
         if (c.rows.empty())
             continue;
         ASSERT_EQ(sorm, static_cast<int>(c.rows.size()) + 1);
@@ -83,21 +88,37 @@ TEST_F(Run, ChasePassCounts)
     }
 }
 
+// An unknown name is refused after the echo, with a hint where one is plain; a slip in the
+// line is warned of as it is read.
 TEST_F(Run, UnknownNameIsRefusedAfterTheEcho)
 {
-    const std::string in = inp_name;
+    const std::string at4 = "lossless: " + inp_name + ":4: ";
+    const std::string blank = " név elején vagy végén szóköz vagy tabulátor áll (talán ";
     struct Case {
         const char *deps;
-        std::string error;
+        std::string err;
         std::string echo;
     };
     const Case cases[] = {
-        {"A->B\nA->b\n", in + ":5: ismeretlen attribútum: \"b\"", "1;  => 2; \n1;  => -1; \n\n"},
-        {"B ->C\n", in + ":4: ismeretlen attribútum: \"B \"", "-1;  => 3; \n\n"},
-        {"A->B,\n", in + ":4: ismeretlen attribútum: \"\\0\"", "1;  => 2; -1; \n\n"},
-        {"A\t->B\n", in + ":4: ismeretlen attribútum: \"A\\t\"", "-1;  => 2; \n\n"},
-        {"A->\x01\x7F\n", in + ":4: ismeretlen attribútum: \"\\x01\\x7F\"", "1;  => -1; \n\n"},
-        {"x->B\ny->B\n", in + ":4: ismeretlen attribútum: \"x\"", "-1;  => 2; \n-1;  => 2; \n\n"},
+        {"A->B\nA->b\n", "lossless: " + inp_name + ":5: ismeretlen attribútum: \"b\"\n",
+         "1;  => 2; \n1;  => -1; \n\n"},
+        {"B ->C\n",
+         at4 + "figyelmeztetés: a \"B \"" + blank + "\"B\"?)\n" + at4 +
+             "ismeretlen attribútum: \"B \" (talán \"B\"?)\n",
+         "-1;  => 3; \n\n"},
+        {"A->B,\n",
+         at4 + "figyelmeztetés: üres név: két vessző egymás után, vagy vessző a sor elején vagy " +
+             "végén\n" + at4 + "ismeretlen attribútum: \"\\0\" (felesleges vessző?)\n",
+         "1;  => 2; -1; \n\n"},
+        {"A\t->B\n",
+         at4 + "figyelmeztetés: a \"A\\t\"" + blank + "\"A\"?)\n" + at4 +
+             "ismeretlen attribútum: \"A\\t\" (talán \"A\"?)\n",
+         "-1;  => 2; \n\n"},
+        {"A->\x01\x7F\n",
+         at4 + "figyelmeztetés: a \"\\x01\\x7F\" névben vezérlőkarakter áll\n" + at4 +
+             "ismeretlen attribútum: \"\\x01\\x7F\"\n",
+         "1;  => -1; \n\n"},
+        {"x->B\ny->B\n", at4 + "ismeretlen attribútum: \"x\"\n", "-1;  => 2; \n-1;  => 2; \n\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.deps);
@@ -105,7 +126,7 @@ TEST_F(Run, UnknownNameIsRefusedAfterTheEcho)
         err.str("");
         ASSERT_TRUE(load(std::string("A,B\nB,C\n\n") + c.deps));
         EXPECT_EQ(vm_e(), -1);
-        EXPECT_EQ(err.str(), "lossless: " + c.error + "\n");
+        EXPECT_EQ(err.str(), c.err);
         EXPECT_EQ(out.str(), c.echo);
     }
 }

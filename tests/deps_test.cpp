@@ -116,8 +116,8 @@ TEST_F(Run, DependencyLimits)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         out.str("");
-        err.str("");
         ASSERT_TRUE(load(DECOMP + c.deps));
+        err.str(""); // the warning of the names with blanks in the decomposition
         EXPECT_EQ(read_deps(), c.error.empty());
         EXPECT_EQ(err.str(), c.error.empty() ? "" : "lossless: " + c.error + "\n");
         EXPECT_EQ(out.str(), c.echo);

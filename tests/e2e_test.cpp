@@ -10,6 +10,7 @@
 //                    Wine's for a Windows build)
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -47,6 +48,28 @@ std::string lossless_proof(int r)
     return "Az r" + std::to_string(r) +
            " sor csupa a: a függőségek miatt a komponensekre vett vetületek "
            "összekapcsolásának minden sora benne van a relációban.\n\n";
+}
+
+// warning: the warning msg about line n of in.txt
+std::string warning(int n, const std::string &msg)
+{
+    return "lossless: in.txt:" + std::to_string(n) + ": figyelmeztetés: " + msg + "\n";
+}
+
+// The warnings of a decomposition without dependencies, of a line after the dependencies that
+// holds an arrow, and of an empty name.
+std::string NO_DEPENDENCY(int n)
+{
+    return warning(n, "a komponensek után nincs függőség");
+}
+std::string NOT_READ(int n)
+{
+    return warning(n, "a sor függőségnek látszik, de csak másolat lesz: az előtte álló üres sor "
+                      "lezárta a függőségeket");
+}
+std::string EMPTY_NAME(int n)
+{
+    return warning(n, "üres név: két vessző egymás után, vagy vessző a sor elején vagy végén");
 }
 
 // The trace of the three-line example.
@@ -215,20 +238,65 @@ const std::vector<Row> &rows()
          "",
          0,
          OVERVIEW + "\n\n" + OK},
-        {"help", {"--help"}, "", OVERVIEW, "", "", 0, std::nullopt, std::nullopt, nullptr, false},
-        {"help_short", {"-h"}, "", OVERVIEW, "", "", 0, std::nullopt, std::nullopt, nullptr, false},
-        {"help_among_two_is_a_name",
-         {"--help", "out.txt"},
+        {"help",
+         {"--help"},
          "",
          OVERVIEW,
+         USAGE_START,
          "",
-         "lossless: --help: nem nyitható meg olvasásra\n",
-         1},
+         0,
+         std::nullopt,
+         std::nullopt,
+         nullptr,
+         false},
+        {"help_short",
+         {"-h"},
+         "",
+         OVERVIEW,
+         USAGE_START,
+         "",
+         0,
+         std::nullopt,
+         std::nullopt,
+         nullptr,
+         false},
+        {"help_first_whatever_follows",
+         {"--help", "in.txt", "out.txt"},
+         "",
+         OVERVIEW,
+         USAGE_START,
+         "",
+         0,
+         std::nullopt,
+         std::nullopt,
+         nullptr,
+         false},
+        {"version",
+         {"--version", "in.txt"},
+         "",
+         OVERVIEW,
+         "lossless " LOSSLESS_VERSION "\n",
+         "",
+         0,
+         std::nullopt,
+         std::nullopt,
+         nullptr,
+         false},
+        {"help_after_a_name_is_a_name",
+         {"in.txt", "--help"},
+         "",
+         OVERVIEW,
+         OVERVIEW_ECHO,
+         "",
+         0,
+         std::nullopt,
+         std::nullopt,
+         [](const fs::path &d) { spit(d / "--help", "old\n"); }},
         {"end_of_input_at_the_prompts",
          {},
          "",
          OVERVIEW,
-         "Input neve:\nOutput neve:\n",
+         "Input neve:\n",
          "lossless: nincs megadva az input fájl neve\n",
          1},
         {"end_of_input_at_the_second_prompt",
@@ -253,6 +321,21 @@ const std::vector<Row> &rows()
          "lossless: nincs megadva az input fájl neve\n",
          1},
         // The input file.
+        // A wrong input name is refused before the output name is asked for.
+        {"missing_input_at_the_prompt",
+         {},
+         "nope.txt\nout.txt\n",
+         OVERVIEW,
+         "Input neve:\n",
+         "lossless: nope.txt: nem nyitható meg olvasásra\n",
+         1},
+        {"missing_input_with_one_argument",
+         {"nope.txt"},
+         "out.txt\n",
+         OVERVIEW,
+         "",
+         "lossless: nope.txt: nem nyitható meg olvasásra\n",
+         1},
         {"missing_input",
          {"nope.txt", "out.txt"},
          "",
@@ -270,10 +353,14 @@ const std::vector<Row> &rows()
          std::nullopt,
          std::nullopt,
          [](const fs::path &d) { fs::create_directory(d / "sub"); }},
-        {"29_components", io, "", lines(29), "\n", "", 0, lines(29) + "\n\n" + NOT_OK},
+        {"29_components", io, "", lines(29), "\n",
+         "lossless: in.txt:30: figyelmeztetés: a komponensek után nincs függőség\n", 0,
+         lines(29) + "\n\n" + NOT_OK},
         {"30_components", io, "", lines(30), "",
          "lossless: in.txt:30: legfeljebb 29 komponens lehet\n", 1},
-        {"50_attributes", io, "", names(50), "\n", "", 0, names(50) + "\n\n" + OK},
+        {"50_attributes", io, "", names(50), "\n",
+         "lossless: in.txt:2: figyelmeztetés: a komponensek után nincs függőség\n", 0,
+         names(50) + "\n\n" + OK},
         {"51_attributes", io, "", "a51\n" + names(50), "",
          "lossless: in.txt:2: legfeljebb 50 különböző attribútum lehet\n", 1},
         {"51_names_in_a_line", io, "", "a1," + names(50), "",
@@ -282,12 +369,14 @@ const std::vector<Row> &rows()
          "lossless: in.txt:30: legfeljebb 29 komponens lehet\n", 1, std::nullopt,
          std::string("old\n")},
         // The dependency section on the console.
-        {"no_dependency_section", io, "", "A,B\nB,C\n\n", "\n", "", 0, "A,B\nB,C\n\n\n\n" + NOT_OK},
-        {"no_separator", io, "", "A,B\nB,C\n", "\n", "", 0, "A,B\nB,C\n\n\n" + NOT_OK},
+        {"no_dependency_section", io, "", "A,B\nB,C\n\n", "\n", NO_DEPENDENCY(3), 0,
+         "A,B\nB,C\n\n\n\n" + NOT_OK},
+        {"no_separator", io, "", "A,B\nB,C\n", "\n", NO_DEPENDENCY(3), 0,
+         "A,B\nB,C\n\n\n" + NOT_OK},
         {"last_line_without_line_feed", io, "", "A,B\nB,C\n\nB->C", OVERVIEW_ECHO, "", 0,
          "A,B\nB,C\n\nB->C\n\n" + OK},
         {"empty_line_ends_the_dependencies", io, "", "A,B\nB,C\n\nA->B\n\nB->C\nnotes\n",
-         "1;  => 2; \n\n", "", 0, "A,B\nB,C\n\nA->B\n\nB->C\nnotes\n\n\n" + NOT_OK},
+         "1;  => 2; \n\n", NOT_READ(6), 0, "A,B\nB,C\n\nA->B\n\nB->C\nnotes\n\n\n" + NOT_OK},
         {"crlf_input", io, "", "A,B\r\nB,C\r\n\r\nB->C\r\n", OVERVIEW_ECHO, "", 0,
          "A,B\nB,C\n\nB->C\n\n\n" + OK},
         {"names_to_columns", io, "", "A,B,C\nC,D\n\nA,B->C,D\nA,A->B\n",
@@ -306,9 +395,56 @@ const std::vector<Row> &rows()
         {"unknown_name_typo", io, "", "A,B\nB,C\n\nb->C\n", "-1;  => 3; \n\n",
          "lossless: in.txt:4: ismeretlen attribútum: \"b\"\n", 1},
         {"unknown_name_trailing_blank", io, "", "A,B\nB,C\n\nB ->C\n", "-1;  => 3; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"B \"\n", 1},
+         "lossless: in.txt:4: figyelmeztetés: a \"B \" név elején vagy végén szóköz vagy "
+         "tabulátor áll (talán \"B\"?)\n"
+         "lossless: in.txt:4: ismeretlen attribútum: \"B \" (talán \"B\"?)\n",
+         1},
         {"unknown_name_trailing_comma", io, "", "A,B\nB,C\n\nB->C,\n", "2;  => 3; -1; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"\\0\"\n", 1},
+         EMPTY_NAME(4) +
+             "lossless: in.txt:4: ismeretlen attribútum: \"\\0\" (felesleges vessző?)\n",
+         1},
+        {"unknown_name_empty", io, "", "A,B\nB,C\n\nA,,B->C\n", "1; -1; 2;  => 3; \n\n",
+         EMPTY_NAME(4) + "lossless: in.txt:4: ismeretlen attribútum: \"\" (felesleges vessző?)\n",
+         1},
+        {"unknown_name_with_a_comma", io, "", "A,B\nB,C\n\nA->B,,C\n", "1;  => 2; -1; \n\n",
+         "lossless: in.txt:4: figyelmeztetés: a \",C\" névben vessző áll: két vessző egymás "
+         "után?\n"
+         "lossless: in.txt:4: ismeretlen attribútum: \",C\" (két vessző egymás után?)\n",
+         1},
+        // Slips that give a verdict all the same, with a warning of what was read.
+        {"slip_empty_line_forgotten", io, "", "A,B\nB,C\nB->C\n", "\n",
+         "lossless: in.txt:3: figyelmeztetés: a \"B->C\" sor komponens lett, nem függőség; "
+         "hiányzik előtte az üres sor?\n" +
+             NO_DEPENDENCY(4),
+         0, "A,B\nB,C\nB->C\n\n\n" + NOT_OK},
+        {"slip_two_empty_lines", io, "", "A,B\nB,C\n\n\nB->C\n", "\n",
+         NO_DEPENDENCY(3) + NOT_READ(5), 0, "A,B\nB,C\n\n\nB->C\n\n\n" + NOT_OK},
+        {"slip_empty_line_of_blanks", io, "", "A,B\nB,C\n \t\nB->C\n", "\n",
+         "lossless: in.txt:3: figyelmeztetés: a csak szóközt vagy tabulátort tartalmazó sor "
+         "komponens lett; üres sort akart?\n"
+         "lossless: in.txt:4: figyelmeztetés: a \"B->C\" sor komponens lett, nem függőség; "
+         "hiányzik előtte az üres sor?\n" +
+             NO_DEPENDENCY(5),
+         0, "A,B\nB,C\n \t\nB->C\n\n\n" + NOT_OK},
+        {"slip_blank_at_a_line_end", io, "", "A,B \nB,C\n\nB->C\n", "3;  => 4; \n\n",
+         "lossless: in.txt:1: figyelmeztetés: a \"B \" név elején vagy végén szóköz vagy "
+         "tabulátor áll (talán \"B\"?)\n",
+         0, "A,B \nB,C\n\nB->C\n\n\n" + NOT_OK},
+        {"slip_tab_before_a_name", io, "", "A,\tB\nB,C\n\nB->C\n", "3;  => 4; \n\n",
+         "lossless: in.txt:1: figyelmeztetés: a \"\\tB\" név elején vagy végén szóköz vagy "
+         "tabulátor áll (talán \"B\"?)\n",
+         0, "A,\tB\nB,C\n\nB->C\n\n\n" + NOT_OK},
+        {"slip_trailing_comma", io, "", "A,B\nB,C,\n\nB->C\n", "2;  => 3; \n\n", EMPTY_NAME(2), 0,
+         "A,B\nB,C,\n\nB->C\n\n\n" + NOT_OK},
+        {"slip_comma_at_a_line_start", io, "", ",A,B\nB,C\n\nB->C\n", "3;  => 4; \n\n",
+         EMPTY_NAME(1), 0, ",A,B\nB,C\n\nB->C\n\n\n" + OK},
+        {"slip_empty_line_between_dependencies", io, "", "A,B\nB,C\n\nA->B\n\nB->C\n",
+         "1;  => 2; \n\n", NOT_READ(6), 0, "A,B\nB,C\n\nA->B\n\nB->C\n\n\n" + NOT_OK},
+        // One warning a line, the first slip in it.
+        {"slip_one_warning_a_line", io, "", "A, B,,C \nB,C\n\nB->C\n", "5;  => 6; \n\n",
+         "lossless: in.txt:1: figyelmeztetés: a \" B\" név elején vagy végén szóköz vagy "
+         "tabulátor áll (talán \"B\"?)\n",
+         0, "A, B,,C \nB,C\n\nB->C\n\n\n" + NOT_OK},
         // The output file.
         {"not_lossless", io, "", "A,B\nB,C\n\nA->B\n", "1;  => 2; \n\n", "", 0,
          "A,B\nB,C\n\nA->B\n\n\n" + NOT_OK},
@@ -497,7 +633,7 @@ const std::vector<Row> &rows()
          {},
          std::string(1 << 20, 'x') + "\nout.txt\n",
          OVERVIEW,
-         "Input neve:\nOutput neve:\n",
+         "Input neve:\n",
          "lossless: " + std::string(1 << 20, 'x') + ": nem nyitható meg olvasásra\n",
          1},
         {"output_name_of_1_mb",
@@ -510,22 +646,29 @@ const std::vector<Row> &rows()
         {"attribute_name_of_1_mb", io, "", std::string(1 << 20, 'x') + ",B\nB,C\n\nB->C\n",
          OVERVIEW_ECHO, "", 0, std::string(1 << 20, 'x') + ",B\nB,C\n\nB->C\n\n\n" + OK},
         {"nul_and_high_bytes_in_names", io, "", bytes("A\0B,\xE9\n\n\xE9->A\0B\n"),
-         "2;  => 1; \n\n", "", 0, bytes("A\0B,\xE9\n\n\xE9->A\0B\n\n\n") + OK},
+         "2;  => 1; \n\n",
+         warning(1, "a \"A\\0B\" névben vezérlőkarakter áll") +
+             warning(3, "a \"A\\0B\" névben vezérlőkarakter áll"),
+         0, bytes("A\0B,\xE9\n\n\xE9->A\0B\n\n\n") + OK},
         {"unknown_name_of_nul_and_high_bytes",
          io,
          "",
          bytes("A,B\n\n\xE9\0->A\n"),
          "-1;  => 1; \n\n",
-         "lossless: in.txt:3: ismeretlen attribútum: \"\xE9\\0\"\n",
+         warning(3, "a \"\xE9\\0\" névben vezérlőkarakter áll") +
+             "lossless: in.txt:3: ismeretlen attribútum: \"\xE9\\0\"\n",
          1,
          {},
          {},
          nullptr,
          true,
          // Names are in the ANSI code page on Windows (Wine's is 1252): 0xE9 is an é.
-         "lossless: in.txt:3: ismeretlen attribútum: \"\xC3\xA9\\0\"\n"},
+         warning(3, "a \"\xC3\xA9\\0\" névben vezérlőkarakter áll") +
+             "lossless: in.txt:3: ismeretlen attribútum: \"\xC3\xA9\\0\"\n"},
         {"nothing_but_line_breaks", io, "", "\n\n\n\n", "\n", "", 0, "\n\n\n\n\n\n" + NOT_OK},
-        {"nothing_but_crs", io, "", "\r\r\r", "\n", "", 0, "\r\r\n\n" + OK},
+        {"nothing_but_crs", io, "", "\r\r\r", "\n",
+         warning(1, "a \"\\x0D\\x0D\" névben vezérlőkarakter áll") + NO_DEPENDENCY(2), 0,
+         "\r\r\n\n" + OK},
         {"output_device_full",
          {"in.txt", "/dev/full"},
          "",
@@ -598,7 +741,7 @@ TEST_P(E2e, Run)
     if (row.pauses) {
         EXPECT_EQ(out, eol(row.out) + pause_text());
     } else {
-        EXPECT_EQ(out.substr(0, eol(USAGE_START).size()), eol(USAGE_START));
+        EXPECT_EQ(out.substr(0, eol(row.out).size()), eol(row.out)); // the usage starts so
     }
     EXPECT_EQ(err, eol(windows() && row.windows_err ? *row.windows_err : row.err));
     EXPECT_EQ(status, row.status);
@@ -631,6 +774,7 @@ TEST(Examples, RunToTheVerdictInTheirNames)
         fs::copy_file(e.path(), dir / "in.txt");
         std::string out, err;
         EXPECT_EQ(run_program(dir, {"in.txt", "out.txt"}, "", out, err), 0) << err;
+        EXPECT_EQ(err, "") << "no example gives a warning";
         std::string input = slurp(e.path());
         EXPECT_EQ(slurp(dir / "out.txt"), eol(input + "\n\n") + (lossy ? NOT_OK : OK));
         // With the trace, the same output file, and the plain console text before the trace.
@@ -646,6 +790,25 @@ TEST(Examples, RunToTheVerdictInTheirNames)
         seen++;
     }
     EXPECT_GE(seen, 4);
+}
+
+// On Windows "/?" asks for the usage text, as "--help" does; elsewhere it is a file name.
+TEST(Options, SlashQuestionIsHelpOnWindowsOnly)
+{
+    fs::path dir = fs::temp_directory_path() / "lossless-slash-question";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::string out, err;
+    int status = run_program(dir, {"/?", "out.txt"}, "", out, err);
+    if (windows()) {
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(out.substr(0, eol(USAGE_START).size()), eol(USAGE_START));
+        EXPECT_EQ(err, "");
+    } else {
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(err, "lossless: /?: nem nyitható meg olvasásra\n");
+    }
+    fs::remove_all(dir);
 }
 
 // read_until: reads fd into got until it holds want or a second passes without a byte
@@ -664,49 +827,137 @@ bool read_until(int fd, std::string &got, const std::string &want)
     return true;
 }
 
-// On a terminal the pause waits for one key, without Enter and without echoing it, and leaves
-// the terminal as it found it.
+// Terminal: the program started on a pseudo-terminal
+struct Terminal {
+    int master = -1, slave = -1;
+    pid_t pid = -1;
+    termios before;  // the terminal's modes before the start
+    std::string got; // what the program has written on it so far
+};
+
+// start_on_terminal: starts the program in dir on in.txt and out.txt with its standard input on
+// a new pseudo-terminal, and its standard output and error there too, or in files when
+// output_to_file; false when no terminal can be had
+bool start_on_terminal(Terminal &t, const fs::path &dir, bool output_to_file)
+{
+    if (openpty(&t.master, &t.slave, nullptr, nullptr, nullptr) != 0)
+        return false;
+    if (tcgetattr(t.slave, &t.before) != 0)
+        return false;
+    t.pid = fork();
+    if (t.pid == 0) {
+        setsid();
+        ioctl(t.slave, TIOCSCTTY, 0);
+        if (chdir(dir.c_str()) != 0)
+            _exit(126);
+        int out = output_to_file ? open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0600) : t.slave;
+        dup2(t.slave, 0);
+        dup2(out, 1);
+        dup2(out, 2);
+        execl(LOSSLESS_BIN, LOSSLESS_BIN, "in.txt", "out.txt", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    return true;
+}
+
+// finish: waits for the program to end; its wait status
+int finish(Terminal &t)
+{
+    int status = 0;
+    waitpid(t.pid, &status, 0);
+    return status;
+}
+
+// terminal_dir: a fresh folder with the three-line example as in.txt
+fs::path terminal_dir(const std::string &name)
+{
+    fs::path dir = fs::temp_directory_path() / ("lossless-pause-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    spit(dir / "in.txt", OVERVIEW);
+    return dir;
+}
+
+// expect_terminal_as_before: the terminal has its modes back and no input left to read
+void expect_terminal_as_before(Terminal &t)
+{
+    termios after;
+    ASSERT_EQ(tcgetattr(t.slave, &after), 0);
+    EXPECT_EQ(after.c_lflag, t.before.c_lflag);
+    EXPECT_EQ(after.c_cc[VMIN], t.before.c_cc[VMIN]);
+    int left = -1;
+    ASSERT_EQ(ioctl(t.slave, FIONREAD, &left), 0);
+    EXPECT_EQ(left, 0) << "bytes of the key were left for the shell";
+    close(t.master);
+    close(t.slave);
+}
+
+// On a terminal the pause waits for one key, without Enter and without echoing it, takes a key
+// of several bytes whole, and leaves the terminal as it found it.
 TEST(Pause, WaitsForOneKeyOnATerminal)
 {
     if (windows())
         GTEST_SKIP() << "the command interpreter's own PAUSE";
-    fs::path dir = fs::temp_directory_path() / "lossless-pause";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    spit(dir / "in.txt", OVERVIEW);
-    int master = -1, slave = -1;
-    if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-        GTEST_SKIP() << "no terminal to be had here";
-    termios before;
-    ASSERT_EQ(tcgetattr(slave, &before), 0);
-    pid_t pid = fork();
-    if (pid == 0) {
-        setsid();
-        ioctl(slave, TIOCSCTTY, 0);
-        dup2(slave, 0);
-        dup2(slave, 1);
-        dup2(slave, 2);
-        if (chdir(dir.c_str()) != 0)
-            _exit(126);
-        execl(LOSSLESS_BIN, LOSSLESS_BIN, "in.txt", "out.txt", static_cast<char *>(nullptr));
-        _exit(127);
+    const std::pair<const char *, std::string> keys[] = {
+        {"letter", "x"}, {"arrow", "\x1b[A"}, {"f5", "\x1b[15~"}};
+    for (const auto &key : keys) {
+        SCOPED_TRACE(key.first);
+        fs::path dir = terminal_dir(key.first);
+        Terminal t;
+        if (!start_on_terminal(t, dir, false))
+            GTEST_SKIP() << "no terminal to be had here";
+        ASSERT_TRUE(read_until(t.master, t.got, "billentyűt . . .")) << t.got;
+        usleep(200000);
+        int status = 0;
+        EXPECT_EQ(waitpid(t.pid, &status, WNOHANG), 0) << "the program did not wait";
+        EXPECT_TRUE(fs::exists(dir / "out.txt")) << "the output is written before the pause";
+        ASSERT_EQ(write(t.master, key.second.data(), key.second.size()),
+                  static_cast<ssize_t>(key.second.size()));
+        EXPECT_TRUE(read_until(t.master, t.got, ". . .\r\n")) << t.got;
+        status = finish(t);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_EQ(t.got.substr(t.got.find("billentyűt . . .")), "billentyűt . . .\r\n")
+            << "the key was echoed";
+        expect_terminal_as_before(t);
+        fs::remove_all(dir);
     }
-    std::string got;
-    ASSERT_TRUE(read_until(master, got, "billentyűt . . .")) << got;
+}
+
+// Ctrl-C while the pause waits ends the program, and the terminal gets its modes back.
+TEST(Pause, CtrlCLeavesTheTerminalAsItWas)
+{
+    if (windows())
+        GTEST_SKIP() << "the command interpreter's own PAUSE";
+    fs::path dir = terminal_dir("ctrl-c");
+    Terminal t;
+    if (!start_on_terminal(t, dir, false))
+        GTEST_SKIP() << "no terminal to be had here";
+    ASSERT_TRUE(read_until(t.master, t.got, "billentyűt . . .")) << t.got;
+    usleep(100000);
+    ASSERT_EQ(write(t.master, "\x03", 1), 1);
+    int status = finish(t);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
+    expect_terminal_as_before(t);
+    fs::remove_all(dir);
+}
+
+// With its output going to a file, the pause does not wait, even on a terminal.
+TEST(Pause, NoWaitWhenTheOutputIsNoTerminal)
+{
+    if (windows())
+        GTEST_SKIP() << "the command interpreter's own PAUSE";
+    fs::path dir = terminal_dir("to-a-file");
+    Terminal t;
+    if (!start_on_terminal(t, dir, true))
+        GTEST_SKIP() << "no terminal to be had here";
     int status = 0;
-    usleep(200000);
-    EXPECT_EQ(waitpid(pid, &status, WNOHANG), 0) << "the program did not wait";
-    EXPECT_TRUE(fs::exists(dir / "out.txt")) << "the output is written before the pause";
-    ASSERT_EQ(write(master, "x", 1), 1);
-    EXPECT_TRUE(read_until(master, got, ". . .\r\n")) << got;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(got.find('x'), std::string::npos) << "the key was echoed: " << got;
-    termios after;
-    ASSERT_EQ(tcgetattr(slave, &after), 0);
-    EXPECT_EQ(after.c_lflag, before.c_lflag);
-    close(master);
-    close(slave);
+    for (int i = 0; i < 50 && waitpid(t.pid, &status, WNOHANG) == 0; i++)
+        usleep(100000);
+    ASSERT_TRUE(WIFEXITED(status)) << "the program waited for a key";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(slurp(dir / ".stdout"), OVERVIEW_ECHO + PAUSE);
+    close(t.master);
+    close(t.slave);
     fs::remove_all(dir);
 }
 
