@@ -26,7 +26,7 @@ windows:
 test-windows: all windows
 	WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1 </dev/null
 	WINEDEBUG=-all LOSSLESS_TARGET=windows LOSSLESS_CMD="wine $(CURDIR)/build-windows/lossless.exe" \
-	    ctest --test-dir $(BUILD) -R 'E2e|Examples|Pause|Options' --output-on-failure -j $(JOBS)
+	    ctest --test-dir $(BUILD) -R 'E2e|Examples|Pause|Options|Prompts' --output-on-failure -j $(JOBS)
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:

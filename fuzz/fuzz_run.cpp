@@ -1,8 +1,9 @@
 // fuzz_run.cpp: whole runs in-process on the fuzzer's bytes as the input file: the
 // decomposition, the dependencies and the chase, and the report into a temporary output file;
-// once plain and once showing the chase (-t), which must agree.
+// once plain and once showing the chase (-t), which must agree; and the bytes typed at the prompts.
 #include "tableau.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -71,7 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (!ok && fs::exists(out_name))
         std::abort();
-    const std::string tail = verdict == 1 ? "vesztes\xE9gmentes" : "nem vesztes\xE9gmentes";
+    // The verdict is in the file's encoding: UTF-8 where it starts with the mark, the single
+    // byte 0xE9 for the é where it is pure ASCII.
+    bool ascii = std::all_of(input.begin(), input.end(),
+                             [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    if (ok && ((input.compare(0, 3, "\xEF\xBB\xBF") == 0 && !input_utf8) || (ascii && input_utf8)))
+        std::abort();
+    const std::string e = input_utf8 ? "\xC3\xA9" : "\xE9";
+    const std::string tail = (verdict == 1 ? "vesztes" : "nem vesztes") + e + "gmentes";
     std::string out = ok ? bytes_of(out_name) : tail;
     if (out.size() < tail.size() || out.compare(out.size() - tail.size(), tail.size(), tail) != 0)
         std::abort();
@@ -87,5 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (console.str().compare(0, plain.size(), plain) != 0)
         std::abort();
+
+    // The same bytes typed at the prompts: every answer is one name, and none spans two lines.
+    std::istringstream typed(input);
+    std::streambuf *keyboard = std::cin.rdbuf(typed.rdbuf());
+    std::cin.clear();
+    fs::path name;
+    while (read_answer(name))
+        if (name.native().find('\n') != std::string::npos)
+            std::abort();
+    std::cin.rdbuf(keyboard);
     return 0;
 }

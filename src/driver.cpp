@@ -1,13 +1,11 @@
-// driver.cpp: the file names, the refusal messages and the pause of the console window.
+// driver.cpp: the options, the file names, the messages and the pause of the console window.
 #include "tableau.h"
 
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+#ifndef _WIN32
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -16,89 +14,19 @@
 #define LOSSLESS_VERSION "dev"
 #endif
 
-#ifdef _WIN32
-// widen: text in code page cp as UTF-16
-static std::wstring widen(const std::string &text, UINT cp)
-{
-    int n = MultiByteToWideChar(cp, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring w(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(cp, 0, text.data(), static_cast<int>(text.size()), w.data(), n);
-    return w;
-}
-#endif
-
-// user_text: bytes that the user gave (a file or attribute name) as UTF-8, for a message; on
-// Windows they are in the ANSI code page, elsewhere they go as they are
-std::string user_text(const std::string &bytes)
-{
-#ifdef _WIN32
-    std::wstring w = widen(bytes, CP_ACP);
-    int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0,
-                                nullptr, nullptr);
-    std::string text(static_cast<size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), text.data(), n, nullptr,
-                        nullptr);
-    return text;
-#else
-    return bytes;
-#endif
-}
-
-// visible: name with its control characters written out, for a message
-std::string visible(const std::string &name)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char ch : name) {
-        if (ch >= 0x20 && ch != 0x7F)
-            out += static_cast<char>(ch);
-        else if (ch == '\t')
-            out += "\\t";
-        else if (ch == 0)
-            out += "\\0";
-        else
-            out += std::string("\\x") + hex[ch >> 4] + hex[ch & 15];
-    }
-    return out;
-}
-
-// shown: a name from the input file as the console shows it
-std::string shown(const std::string &name)
-{
-    return user_text(visible(name));
-}
-
-// put_text: writes UTF-8 text on os; a Windows console gets it as UTF-16, so that the
-// Hungarian letters read right whatever its code page
-void put_text(std::ostream &os, const std::string &text)
-{
-#ifdef _WIN32
-    HANDLE console = GetStdHandle(&os == &std::cerr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
-    DWORD mode;
-    if (GetConsoleMode(console, &mode)) {
-        os.flush();
-        std::wstring w = widen(text, CP_UTF8);
-        DWORD written;
-        WriteConsoleW(console, w.data(), static_cast<DWORD>(w.size()), &written, nullptr);
-        return;
-    }
-#endif
-    os << text;
-}
-
 // hiba: flushes the console, then reports msg about file (at line, when above 0) on stderr
-void hiba(const std::string &file, int line, const std::string &msg)
+void hiba(const std::filesystem::path &file, int line, const std::string &msg)
 {
     std::cout.flush();
     std::string where;
     if (!file.empty())
-        where = user_text(file) + (line > 0 ? ":" + std::to_string(line) : "") + ": ";
+        where = path_text(file) + (line > 0 ? ":" + std::to_string(line) : "") + ": ";
     put_text(std::cerr, "lossless: " + where + msg + "\n");
     std::cerr.flush();
 }
 
 // figyelmeztet: reports a likely slip at line of file, in the form of the messages; the run goes on
-void figyelmeztet(const std::string &file, int line, const std::string &msg)
+void figyelmeztet(const std::filesystem::path &file, int line, const std::string &msg)
 {
     hiba(file, line, "figyelmeztetés: " + msg);
 }
@@ -157,19 +85,21 @@ void print_usage()
              "  --version    a program változata\n");
 }
 
-// read_name: shows prompt on a line of its own and reads one word into name
-static void read_name(const char *prompt, std::string &name)
+// read_name: shows prompt on a line of its own and reads the answer into name, which stays
+// empty when standard input ends first
+static void read_name(const char *prompt, std::filesystem::path &name)
 {
     std::cout << prompt << std::endl;
-    std::cin >> name;
+    if (!read_answer(name))
+        name.clear();
 }
 
-// get_names: takes the two file names from the command line, prompting for those it lacks;
-// refuses an input that can't be read before it asks for the output's name
-bool get_names(int argc, char *argv[])
+// get_names: takes the two file names from the command line, from argument first on, prompting
+// for those it lacks; refuses an input that can't be read before it asks for the output's name
+bool get_names(int argc, char *argv[], int first)
 {
-    if (argc > 1)
-        inp_name = argv[1];
+    if (argc > first)
+        inp_name = argument(argv, first);
     else
         read_name("Input neve:", inp_name);
     // A name stays empty when standard input ends before a word, or when it is given as "".
@@ -180,8 +110,8 @@ bool get_names(int argc, char *argv[])
     std::ifstream probe;
     if (!open_input(probe))
         return false;
-    if (argc > 2)
-        out_name = argv[2];
+    if (argc > first + 1)
+        out_name = argument(argv, first + 1);
     else
         read_name("Output neve:", out_name);
     if (out_name.empty()) {

@@ -13,9 +13,9 @@ int main(int argc, char *argv[])
         return 0;
     }
     // With -t (or --tablo) first, the run shows the tableau and the chase's steps as well.
-    int trace = wants_trace(argc, argv) ? 1 : 0;
-    // The two file names come from the command line, or from the prompts.
-    bool ok = get_names(argc - trace, argv + trace);
+    bool trace = wants_trace(argc, argv);
+    // The two file names come from the command line, after the option if any, or the prompts.
+    bool ok = get_names(argc, argv, trace ? 2 : 1);
     // Every cell starts as its row's symbol.
     init_tabla();
     // The component lines fill the header row and mark each component's attributes "0".

@@ -3,9 +3,12 @@
 
 #include <filesystem>
 
-// The verdicts in the single-byte code page of the console: 0xE9 is the é.
+// The verdict in the input file's encoding: the é is the byte 0xE9 of the single-byte code page,
+// or the two bytes of UTF-8.
 static const char LOSSLESS_TEXT[] = "vesztes\xE9gmentes";
 static const char LOSSY_TEXT[] = "nem vesztes\xE9gmentes";
+static const char LOSSLESS_UTF8[] = "vesztes\xC3\xA9gmentes";
+static const char LOSSY_UTF8[] = "nem vesztes\xC3\xA9gmentes";
 
 // copy_input: the lines of the input file, each followed by a line break, into text; false when
 // the file can't be opened again or a read fails
@@ -37,7 +40,10 @@ bool write_report(int verdict)
     if (!copy_input(text))
         return false;
     text += '\n';
-    text += verdict ? LOSSLESS_TEXT : LOSSY_TEXT;
+    if (input_utf8)
+        text += verdict ? LOSSLESS_UTF8 : LOSSY_UTF8;
+    else
+        text += verdict ? LOSSLESS_TEXT : LOSSY_TEXT;
     // Opening the output empties it: were it the input file, the input would be lost.
     std::error_code ec;
     if (std::filesystem::equivalent(inp_name, out_name, ec)) {

@@ -7,8 +7,8 @@
 
 std::ifstream inp;
 std::string str;
-std::string inp_name;
-std::string out_name;
+std::filesystem::path inp_name;
+std::filesystem::path out_name;
 std::string tabla[ROWS][COLS];
 int sorm = 0;
 int oszlm = 0;
@@ -40,9 +40,12 @@ bool read_line(std::istream &in, std::string &line)
 {
     if (!std::getline(in, line))
         line.clear();
-    // Files written on Windows end their lines in CR LF; they read the same everywhere.
-    if (!line.empty() && line.back() == '\r')
+#ifndef _WIN32
+    // Files written on Windows end their lines in CR LF, which Windows reads as LF: they read the
+    // same here. Any other CR is part of the line, there and here.
+    if (!in.eof() && !line.empty() && line.back() == '\r')
         line.pop_back();
+#endif
     return !in.bad();
 }
 
@@ -152,6 +155,9 @@ bool read_decomp()
 {
     if (!open_input(inp))
         return false;
+    detect_encoding();
+    if (input_bom)
+        inp.ignore(3);
     oszlm = 1; // grows with every new name, so that keres serves while the header fills
     // Every line read takes a row, the empty one that ends the section too; line r is row r.
     for (int r = 1;; r++) {

@@ -4,6 +4,7 @@
 #ifndef LOSSLESS_TABLEAU_H
 #define LOSSLESS_TABLEAU_H
 
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -16,10 +17,13 @@ const int NAMES = 50; // names in one component line
 const int FDS = 51;   // dependency lines
 const int SIDE = 100; // places of one column list: at most 99 names and the closing 0
 
-extern std::ifstream inp;    // the input file, opened by read_decomp and read on by vm_e
-extern std::string str;      // the input line read last, by either reader
-extern std::string inp_name; // input file name, from the command line or a prompt
-extern std::string out_name; // output file name, likewise
+extern std::ifstream inp;              // the input file, opened by read_decomp and read on by vm_e
+extern std::string str;                // the input line read last, by either reader
+extern std::filesystem::path inp_name; // input file name, from the command line or a prompt
+extern std::filesystem::path out_name; // output file name, likewise
+
+extern bool input_utf8; // the input file is in UTF-8; else in the single-byte code page
+extern bool input_bom;  // it starts with UTF-8's byte-order mark, which is no part of a name
 
 // tabla[r][c]: row r, column c. Row 0 holds attribute names in columns 1 … oszlm-1; rows
 // 1 … sorm-1 hold "0" where the component has the attribute, another symbol elsewhere.
@@ -43,19 +47,24 @@ extern int right[FDS][COLS];
 extern void (*step_hook)(int pass, int d);
 
 // driver.cpp
-std::string user_text(const std::string &bytes);
-std::string visible(const std::string &name);
-std::string shown(const std::string &name);
-void put_text(std::ostream &os, const std::string &text);
-void hiba(const std::string &file, int line, const std::string &msg);
-void figyelmeztet(const std::string &file, int line, const std::string &msg);
+void hiba(const std::filesystem::path &file, int line, const std::string &msg);
+void figyelmeztet(const std::filesystem::path &file, int line, const std::string &msg);
 bool wants_help(int argc, char *argv[]);
 bool wants_version(int argc, char *argv[]);
 void print_version();
 bool wants_trace(int argc, char *argv[]);
 void print_usage();
-bool get_names(int argc, char *argv[]);
+bool get_names(int argc, char *argv[], int first);
 void pause_console();
+
+// text.cpp
+void detect_encoding(); // sets input_utf8 and input_bom from the file named inp_name
+std::string shown(const std::string &name); // a name from the file as UTF-8, control characters
+                                            // written out as \t, \0, \xNN
+std::string path_text(const std::filesystem::path &file); // a file name as UTF-8
+void put_text(std::ostream &os, const std::string &text); // UTF-8 text onto the console
+std::filesystem::path argument(char *argv[], int i);      // command-line argument i, as typed
+bool read_answer(std::filesystem::path &name); // the name typed at a prompt; false at the end
 
 // tableau.cpp
 void init_tabla();

@@ -16,7 +16,7 @@ static int last_pass;                  // the pass of the last such step, 0 whil
 // for the others
 static std::string notation(const std::string &symbol)
 {
-    return symbol == "0" ? "a" : "b" + visible(symbol);
+    return symbol == "0" ? "a" : "b" + shown(symbol);
 }
 
 // width: the characters of UTF-8 text, every byte but the continuation bytes

@@ -92,7 +92,7 @@ TEST_F(Run, ChasePassCounts)
 // line is warned of as it is read.
 TEST_F(Run, UnknownNameIsRefusedAfterTheEcho)
 {
-    const std::string at4 = "lossless: " + inp_name + ":4: ";
+    const std::string at4 = "lossless: " + inp_name.string() + ":4: ";
     const std::string blank = " név elején vagy végén szóköz vagy tabulátor áll (talán ";
     struct Case {
         const char *deps;
@@ -100,7 +100,7 @@ TEST_F(Run, UnknownNameIsRefusedAfterTheEcho)
         std::string echo;
     };
     const Case cases[] = {
-        {"A->B\nA->b\n", "lossless: " + inp_name + ":5: ismeretlen attribútum: \"b\"\n",
+        {"A->B\nA->b\n", "lossless: " + inp_name.string() + ":5: ismeretlen attribútum: \"b\"\n",
          "1;  => 2; \n1;  => -1; \n\n"},
         {"B ->C\n",
          at4 + "figyelmeztetés: a \"B \"" + blank + "\"B\"?)\n" + at4 +

@@ -145,7 +145,20 @@ struct Row {
     void (*prepare)(const fs::path &dir) = nullptr; // more files for the case
     bool pauses = true;
     std::optional<std::string> windows_err = {}; // standard error of a Windows build, if other
+    std::optional<std::string> windows_in = {};  // standard input for a Windows build, if other
+    const char *output_file = "out.txt";         // the file that output and before are about
 };
+
+// copy_input_to: a prepare step that copies in.txt to the file name
+template <const char *name> void copy_input_to(const fs::path &dir)
+{
+    fs::copy_file(dir / "in.txt", dir / fs::u8path(name));
+}
+
+// File names beyond ASCII and with blanks, as UTF-8.
+const char ACCENTED[] = "példa.txt";
+const char NON_LATIN[] = "παράδειγμα.txt";
+const char BLANKS[] = "Új mappa.txt";
 
 // lines: n lines, each holding its own attribute a<i>, then the empty line
 std::string lines(int n)
@@ -650,25 +663,157 @@ const std::vector<Row> &rows()
          warning(1, "a \"A\\0B\" névben vezérlőkarakter áll") +
              warning(3, "a \"A\\0B\" névben vezérlőkarakter áll"),
          0, bytes("A\0B,\xE9\n\n\xE9->A\0B\n\n\n") + OK},
-        {"unknown_name_of_nul_and_high_bytes",
-         io,
-         "",
-         bytes("A,B\n\n\xE9\0->A\n"),
+        {"unknown_name_of_nul_and_high_bytes", io, "", bytes("A,B\n\n\xE9\0->A\n"),
          "-1;  => 1; \n\n",
-         warning(3, "a \"\xE9\\0\" névben vezérlőkarakter áll") +
-             "lossless: in.txt:3: ismeretlen attribútum: \"\xE9\\0\"\n",
-         1,
+         // 0xE9 is an é in the single-byte code page; the message shows it in UTF-8.
+         warning(3, "a \"\xC3\xA9\\0\" névben vezérlőkarakter áll") +
+             "lossless: in.txt:3: ismeretlen attribútum: \"\xC3\xA9\\0\"\n",
+         1},
+        {"nothing_but_line_breaks", io, "", "\n\n\n\n", "\n", "", 0, "\n\n\n\n\n\n" + NOT_OK},
+        // Only the CR of a CR LF line end is dropped.
+        {"nothing_but_crs", io, "", "\r\r\r", "\n",
+         warning(1, "a \"\\x0D\\x0D\\x0D\" névben vezérlőkarakter áll") + NO_DEPENDENCY(2), 0,
+         "\r\r\r\n\n" + OK},
+        {"cr_at_the_end_of_the_file", io, "", "A,B\nB,C\n\nB->C\r", "2;  => -1; \n\n",
+         warning(4, "a \"C\\x0D\" névben vezérlőkarakter áll") +
+             "lossless: in.txt:4: ismeretlen attribútum: \"C\\x0D\"\n",
+         1},
+        {"cr_cr_lf", io, "", "A,B\r\r\nB,C\r\n\r\nB->C\r\n", "3;  => 4; \n\n",
+         warning(1, "a \"B\\x0D\" névben vezérlőkarakter áll"), 0,
+         "A,B\r\nB,C\n\nB->C\n\n\n" + NOT_OK},
+        // File names beyond ASCII, on the command line and at the prompts.
+        {"accented_names_on_the_command_line",
+         {ACCENTED, "kimenet ő.txt"},
+         "",
+         OVERVIEW,
+         OVERVIEW_ECHO,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK,
+         std::nullopt,
+         copy_input_to<ACCENTED>,
+         true,
+         std::nullopt,
+         std::nullopt,
+         "kimenet ő.txt"},
+        {"non_latin_names_on_the_command_line",
+         {NON_LATIN, "έξοδος.txt"},
+         "",
+         OVERVIEW,
+         OVERVIEW_ECHO,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK,
+         std::nullopt,
+         copy_input_to<NON_LATIN>,
+         true,
+         std::nullopt,
+         std::nullopt,
+         "έξοδος.txt"},
+        {"missing_accented_input",
+         {"nincs_ő.txt", "out.txt"},
+         "",
+         OVERVIEW,
+         "",
+         "lossless: nincs_ő.txt: nem nyitható meg olvasásra\n",
+         1},
+        // Redirected standard input holds bytes in the ANSI code page on Windows (Wine's: 1252).
+        {"accented_name_at_the_prompt",
          {},
+         "példa.txt\nout.txt\n",
+         OVERVIEW,
+         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK,
+         std::nullopt,
+         copy_input_to<ACCENTED>,
+         true,
+         std::nullopt,
+         std::string("p\xE9lda.txt\nout.txt\n")},
+        {"quoted_names_with_blanks_at_the_prompts",
          {},
+         "\"Új mappa.txt\" \"ki menet.txt\"\n",
+         OVERVIEW,
+         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK,
+         std::nullopt,
+         copy_input_to<BLANKS>,
+         true,
+         std::nullopt,
+         std::string("\"\xDAj mappa.txt\" \"ki menet.txt\"\n"),
+         "ki menet.txt"},
+        {"quoted_name_without_its_closing_quote",
+         {"in.txt"},
+         "  \"ki menet.txt\n",
+         OVERVIEW,
+         "Output neve:\n" + OVERVIEW_ECHO,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK,
+         std::nullopt,
          nullptr,
          true,
-         // Names are in the ANSI code page on Windows (Wine's is 1252): 0xE9 is an é.
-         warning(3, "a \"\xC3\xA9\\0\" névben vezérlőkarakter áll") +
-             "lossless: in.txt:3: ismeretlen attribútum: \"\xC3\xA9\\0\"\n"},
-        {"nothing_but_line_breaks", io, "", "\n\n\n\n", "\n", "", 0, "\n\n\n\n\n\n" + NOT_OK},
-        {"nothing_but_crs", io, "", "\r\r\r", "\n",
-         warning(1, "a \"\\x0D\\x0D\" névben vezérlőkarakter áll") + NO_DEPENDENCY(2), 0,
-         "\r\r\n\n" + OK},
+         std::nullopt,
+         std::nullopt,
+         "ki menet.txt"},
+        {"empty_quotes_at_the_prompt",
+         {"in.txt"},
+         "\"\" out.txt\n",
+         OVERVIEW,
+         "Output neve:\n",
+         "lossless: nincs megadva az output fájl neve\n",
+         1},
+        // One encoding for each input file: UTF-8 with or without the mark, or the single-byte
+        // code page; the verdict is written in it.
+        {"utf8_with_the_mark", io, "",
+         "\xEF\xBB\xBF"
+         "A,B\nB,C\n\nA->C\n",
+         "1;  => 3; \n\n", "", 0,
+         "\xEF\xBB\xBF"
+         "A,B\nB,C\n\nA->C\n\n\nnem vesztes\xC3\xA9gmentes"},
+        {"utf8_with_the_mark_lossless", io, "",
+         "\xEF\xBB\xBF"
+         "A,B\nB,C\n\nB->C\n",
+         OVERVIEW_ECHO, "", 0,
+         "\xEF\xBB\xBF"
+         "A,B\nB,C\n\nB->C\n\n\nvesztes\xC3\xA9gmentes"},
+        {"utf8_without_the_mark", io, "", "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n",
+         "2;  => 3; \n\n", "", 0,
+         "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n\n\nvesztes\xC3\xA9gmentes"},
+        {"utf8_name_in_a_message", io, "", "Név,Város\nVáros,Irsz\n\nváros->Irsz\n",
+         "-1;  => 3; \n\n", "lossless: in.txt:4: ismeretlen attribútum: \"város\"\n", 1},
+        {"single_byte_name_in_a_message", io, "",
+         "N\xE9v,V\xE1ros\nV\xE1ros,Irsz\n\nv\xE1ros->Irsz\n", "-1;  => 3; \n\n",
+         "lossless: in.txt:4: ismeretlen attribútum: \"város\"\n", 1},
+        {"single_byte_names_in_a_warning", io, "",
+         "N\xE9v,V\xE1ros \nV\xE1ros,Irsz\n\nV\xE1ros->Irsz\n", "3;  => 4; \n\n",
+         warning(1,
+                 "a \"Város \" név elején vagy végén szóköz vagy tabulátor áll (talán \"Város\"?)"),
+         0, "N\xE9v,V\xE1ros \nV\xE1ros,Irsz\n\nV\xE1ros->Irsz\n\n\nnem vesztes\xE9gmentes"},
+        // Columns of the trace are as wide as their names in characters.
+        {"trace_of_utf8_names",
+         {"-t", "in.txt", "out.txt"},
+         "",
+         "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n",
+         "2;  => 3; \n\n"
+         "Oszlopok: 1 = Név, 2 = Város, 3 = Irsz\n\n"
+         "Kezdő tabló:\n"
+         "    Név  Város  Irsz\n"
+         "r1  a    a      b1\n"
+         "r2  b2   a      a\n\n"
+         "1. kör, 1. függőség (Város->Irsz): r1.Irsz: b1 -> a\n\n"
+         "Végső tabló (2 kör):\n"
+         "    Név  Város  Irsz\n"
+         "r1  a    a      a\n"
+         "r2  b2   a      a\n\n"
+         "Eredmény: veszteségmentes\n" +
+             lossless_proof(1),
+         "",
+         0,
+         "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n\n\nvesztes\xC3\xA9gmentes"},
         {"output_device_full",
          {"in.txt", "/dev/full"},
          "",
@@ -733,11 +878,12 @@ TEST_P(E2e, Run)
     if (row.input)
         spit(dir / "in.txt", *row.input);
     if (row.before)
-        spit(dir / "out.txt", *row.before);
+        spit(dir / fs::u8path(row.output_file), *row.before);
     if (row.prepare)
         row.prepare(dir);
     std::string out, err;
-    int status = run_program(dir, row.args, row.in, out, err);
+    int status = run_program(dir, row.args, windows() && row.windows_in ? *row.windows_in : row.in,
+                             out, err);
     if (row.pauses) {
         EXPECT_EQ(out, eol(row.out) + pause_text());
     } else {
@@ -749,9 +895,10 @@ TEST_P(E2e, Run)
         EXPECT_EQ(slurp(dir / "in.txt"), *row.input) << "the input changed";
     }
     std::optional<std::string> expected = row.output ? eol(*row.output) : row.before;
-    EXPECT_EQ(fs::exists(dir / "out.txt"), expected.has_value());
-    if (expected && fs::exists(dir / "out.txt")) {
-        EXPECT_EQ(slurp(dir / "out.txt"), *expected);
+    fs::path output = dir / fs::u8path(row.output_file);
+    EXPECT_EQ(fs::exists(output), expected.has_value());
+    if (expected && fs::exists(output)) {
+        EXPECT_EQ(slurp(output), *expected);
     }
     fs::remove_all(dir);
 }
@@ -811,13 +958,34 @@ TEST(Options, SlashQuestionIsHelpOnWindowsOnly)
     fs::remove_all(dir);
 }
 
-// read_until: reads fd into got until it holds want or a second passes without a byte
-bool read_until(int fd, std::string &got, const std::string &want)
+// screen: terminal output as text: a console under Wine draws with control sequences, which
+// are dropped, but for cursor moves to the right, which stand for blanks
+std::string screen(const std::string &got)
+{
+    std::string text;
+    for (size_t i = 0; i < got.size(); i++) {
+        if (got[i] != '\x1b' || i + 1 == got.size() || got[i + 1] != '[') {
+            text += got[i];
+            continue;
+        }
+        size_t end = got.find_first_of(
+            "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~", i + 2);
+        if (end == std::string::npos)
+            break;
+        if (got[end] == 'C')
+            text += std::string(std::max(1, std::atoi(got.c_str() + i + 2)), ' ');
+        i = end;
+    }
+    return text;
+}
+
+// read_until: reads fd into got until it shows want or ms pass without a byte
+bool read_until(int fd, std::string &got, const std::string &want, int ms = 1000)
 {
     char buf[256];
-    while (got.find(want) == std::string::npos) {
+    while (screen(got).find(want) == std::string::npos) {
         pollfd p = {fd, POLLIN, 0};
-        if (poll(&p, 1, 1000) <= 0)
+        if (poll(&p, 1, ms) <= 0)
             return false;
         ssize_t n = read(fd, buf, sizeof buf);
         if (n <= 0)
@@ -835,13 +1003,26 @@ struct Terminal {
     std::string got; // what the program has written on it so far
 };
 
-// start_on_terminal: starts the program in dir on in.txt and out.txt with its standard input on
-// a new pseudo-terminal, and its standard output and error there too, or in files when
-// output_to_file; false when no terminal can be had
-bool start_on_terminal(Terminal &t, const fs::path &dir, bool output_to_file)
+// start_on_terminal: starts the program in dir with args (by default on in.txt and out.txt),
+// its standard input on a new pseudo-terminal, and its standard output and error there too, or
+// in files when output_to_file; false when no terminal can be had
+bool start_on_terminal(Terminal &t, const fs::path &dir, bool output_to_file,
+                       std::vector<std::string> args = {"in.txt", "out.txt"})
 {
+    std::vector<std::string> words;
+    std::istringstream cmd(setting("LOSSLESS_CMD", LOSSLESS_BIN));
+    for (std::string w; cmd >> w;)
+        words.push_back(w);
+    words.insert(words.end(), args.begin(), args.end());
     if (openpty(&t.master, &t.slave, nullptr, nullptr, nullptr) != 0)
         return false;
+    if (windows()) {
+        // Wine reads the keys raw; Enter must reach it as the CR that a terminal sends.
+        termios keys;
+        tcgetattr(t.slave, &keys);
+        keys.c_iflag &= ~static_cast<tcflag_t>(ICRNL);
+        tcsetattr(t.slave, TCSANOW, &keys);
+    }
     if (tcgetattr(t.slave, &t.before) != 0)
         return false;
     t.pid = fork();
@@ -854,7 +1035,11 @@ bool start_on_terminal(Terminal &t, const fs::path &dir, bool output_to_file)
         dup2(t.slave, 0);
         dup2(out, 1);
         dup2(out, 2);
-        execl(LOSSLESS_BIN, LOSSLESS_BIN, "in.txt", "out.txt", static_cast<char *>(nullptr));
+        std::vector<char *> argv;
+        for (std::string &w : words)
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
         _exit(127);
     }
     return true;
@@ -956,6 +1141,36 @@ TEST(Pause, NoWaitWhenTheOutputIsNoTerminal)
     ASSERT_TRUE(WIFEXITED(status)) << "the program waited for a key";
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(slurp(dir / ".stdout"), OVERVIEW_ECHO + PAUSE);
+    close(t.master);
+    close(t.slave);
+    fs::remove_all(dir);
+}
+
+// Names typed at the prompts of a console: accented, and quoted with a blank; with the trace,
+// whose Hungarian letters the console shows as they are. A Windows build under Wine gets a
+// console of its own on the terminal, and reads the typed names from it.
+TEST(Prompts, NamesTypedOnAConsole)
+{
+    fs::path dir = terminal_dir("typed");
+    spit(dir / fs::u8path(ACCENTED), OVERVIEW);
+    Terminal t;
+    if (!start_on_terminal(t, dir, false, {"-t"}))
+        GTEST_SKIP() << "no terminal to be had here";
+    const int slow = windows() ? 20000 : 2000; // Wine starts slowly
+    ASSERT_TRUE(read_until(t.master, t.got, "Input neve:", slow)) << t.got;
+    const std::string first = std::string(ACCENTED) + "\r";
+    ASSERT_EQ(write(t.master, first.data(), first.size()), static_cast<ssize_t>(first.size()));
+    ASSERT_TRUE(read_until(t.master, t.got, "Output neve:", slow)) << t.got;
+    const std::string second = "\"ki menet.txt\"\r";
+    ASSERT_EQ(write(t.master, second.data(), second.size()), static_cast<ssize_t>(second.size()));
+    EXPECT_TRUE(read_until(t.master, t.got, "Eredmény: veszteségmentes", slow)) << t.got;
+    EXPECT_NE(screen(t.got).find("Kezdő tabló:"), std::string::npos) << t.got;
+    ASSERT_TRUE(read_until(t.master, t.got, windows() ? "Press any key" : "billentyűt", slow))
+        << t.got;
+    ASSERT_EQ(write(t.master, "x", 1), 1);
+    int status = finish(t);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << t.got;
+    EXPECT_EQ(slurp(dir / "ki menet.txt"), eol(OVERVIEW + "\n\n") + OK);
     close(t.master);
     close(t.slave);
     fs::remove_all(dir);

@@ -181,11 +181,11 @@ TEST_F(Run, InputThatCannotBeRead)
 {
     inp_name = path("missing.txt");
     EXPECT_FALSE(read_decomp());
-    EXPECT_EQ(err.str(), "lossless: " + inp_name + ": nem nyitható meg olvasásra\n");
+    EXPECT_EQ(err.str(), "lossless: " + inp_name.string() + ": nem nyitható meg olvasásra\n");
     err.str("");
     inp_name = dir.string();
     EXPECT_FALSE(read_decomp());
-    EXPECT_EQ(err.str(), "lossless: " + inp_name + ": nem közönséges fájl\n");
+    EXPECT_EQ(err.str(), "lossless: " + inp_name.string() + ": nem közönséges fájl\n");
 }
 
 } // namespace

@@ -1,0 +1,263 @@
+// text.cpp: text in and out: the input file's encoding, names from it shown as UTF-8, file names
+// as the user gave them, and the console. The only place that knows about code pages and the
+// Windows console.
+#include "tableau.h"
+
+#include <cstdint>
+#include <iostream>
+#include <iterator>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+bool input_utf8 = false;
+bool input_bom = false;
+
+// The single-byte code page of the input files, Windows-1250 (for Hungarian the same as
+// ISO 8859-2), from 0x80 on; 0 where it has no character.
+static const uint16_t CP1250[128] = {
+    0x20AC, 0,      0x201A, 0,      0x201E, 0x2026, 0x2020, 0x2021, 0,      0x2030, 0x0160, 0x2039,
+    0x015A, 0x0164, 0x017D, 0x0179, 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0,      0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141,
+    0x00A4, 0x0104, 0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB,
+    0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3,
+    0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, 0x010D, 0x00E9, 0x0119, 0x00EB,
+    0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+};
+
+// utf8_length: the length of the valid UTF-8 sequence at p, before end, or 0 when there is none
+static size_t utf8_length(const unsigned char *p, const unsigned char *end)
+{
+    if (p[0] < 0x80)
+        return 1;
+    size_t n = p[0] >= 0xF0 ? 4 : p[0] >= 0xE0 ? 3 : p[0] >= 0xC2 ? 2 : 0;
+    if (n == 0 || p[0] > 0xF4 || static_cast<size_t>(end - p) < n)
+        return 0;
+    uint32_t cp = p[0] & (0x7F >> n);
+    for (size_t i = 1; i < n; i++) {
+        if ((p[i] & 0xC0) != 0x80)
+            return 0;
+        cp = cp << 6 | (p[i] & 0x3F);
+    }
+    // No longer form than needed, no surrogate, nothing past U+10FFFF.
+    const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < least[n] || (cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF)
+        return 0;
+    return n;
+}
+
+// append_utf8: appends code point cp to text in UTF-8
+static void append_utf8(std::string &text, uint32_t cp)
+{
+    if (cp < 0x80) {
+        text += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        text += static_cast<char>(0xC0 | cp >> 6);
+        text += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        text += static_cast<char>(0xE0 | cp >> 12);
+        text += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+void detect_encoding()
+{
+    std::ifstream in(inp_name, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    input_bom = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    bool valid = true, multibyte = false;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(bytes.data());
+    const unsigned char *end = p + bytes.size();
+    while (valid && p < end) {
+        size_t n = utf8_length(p, end);
+        valid = n > 0;
+        multibyte = multibyte || n > 1;
+        p += n;
+    }
+    input_utf8 = input_bom || (valid && multibyte);
+}
+
+std::string shown(const std::string &name)
+{
+    static const char hex[] = "0123456789ABCDEF";
+    std::string text;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(name.data());
+    const unsigned char *end = p + name.size();
+    while (p < end) {
+        unsigned char ch = *p;
+        size_t n = input_utf8 ? utf8_length(p, end) : 1;
+        if (ch == '\t') {
+            text += "\\t";
+        } else if (ch == 0) {
+            text += "\\0";
+        } else if (ch >= 0x20 && ch < 0x7F) {
+            text += static_cast<char>(ch);
+        } else if (input_utf8 && n > 1) {
+            text.append(
+                name, static_cast<size_t>(p - reinterpret_cast<const unsigned char *>(name.data())),
+                n);
+        } else if (!input_utf8 && ch >= 0x80 && CP1250[ch - 0x80] != 0) {
+            append_utf8(text, CP1250[ch - 0x80]);
+        } else {
+            // A control character, or a byte that is no character of the file's encoding.
+            text += std::string("\\x") + hex[ch >> 4] + hex[ch & 15];
+            n = 1;
+        }
+        p += n > 0 ? n : 1;
+    }
+    return text;
+}
+
+#ifdef _WIN32
+// widen: text in code page cp as UTF-16
+static std::wstring widen(const std::string &text, UINT cp)
+{
+    int n = MultiByteToWideChar(cp, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring w(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(cp, 0, text.data(), static_cast<int>(text.size()), w.data(), n);
+    return w;
+}
+
+// narrow: UTF-16 text as UTF-8
+static std::string narrow(const std::wstring &w)
+{
+    int n = WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), nullptr, 0,
+                                nullptr, nullptr);
+    std::string text(static_cast<size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, w.data(), static_cast<int>(w.size()), text.data(), n, nullptr,
+                        nullptr);
+    return text;
+}
+#endif
+
+std::string path_text(const std::filesystem::path &file)
+{
+#ifdef _WIN32
+    return narrow(file.native());
+#else
+    return file.native(); // the bytes of the name, which a UTF-8 terminal shows as typed
+#endif
+}
+
+void put_text(std::ostream &os, const std::string &text)
+{
+#ifdef _WIN32
+    HANDLE console = GetStdHandle(&os == &std::cerr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode;
+    if (GetConsoleMode(console, &mode)) {
+        os.flush();
+        std::wstring w = widen(text, CP_UTF8);
+        DWORD written;
+        WriteConsoleW(console, w.data(), static_cast<DWORD>(w.size()), &written, nullptr);
+        return;
+    }
+#endif
+    os << text;
+}
+
+std::filesystem::path argument(char *argv[], int i)
+{
+#ifdef _WIN32
+    // The narrow arguments are in the ANSI code page, which can't hold every name.
+    int n = 0;
+    LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &n);
+    if (wide != nullptr && i < n) {
+        std::filesystem::path name(wide[i]);
+        LocalFree(wide);
+        return name;
+    }
+    LocalFree(wide);
+    return std::filesystem::path(widen(argv[i], CP_ACP));
+#else
+    return std::filesystem::path(argv[i]);
+#endif
+}
+
+// The answers at the prompts are read a line at a time: on a Windows console as UTF-16, so that
+// any name can be typed; elsewhere, and from a redirected standard input on Windows, as bytes
+// (there in the ANSI code page). No answer spans two lines.
+#ifdef _WIN32
+using Text = std::wstring;
+#else
+using Text = std::string;
+#endif
+static Text pending; // the line read last, from where
+static size_t at;    // its untaken part starts
+
+// more: reads the next line of standard input into pending; false at its end
+static bool more()
+{
+    pending.clear();
+    at = 0;
+#ifdef _WIN32
+    HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode;
+    if (GetConsoleMode(in, &mode)) {
+        wchar_t buf[512];
+        DWORD n = 0;
+        while (pending.empty() || pending.back() != L'\n') {
+            if (!ReadConsoleW(in, buf, 512, &n, nullptr) || n == 0)
+                return !pending.empty();
+            pending.append(buf, n);
+        }
+        return true;
+    }
+#endif
+    std::string line;
+    if (!std::getline(std::cin, line))
+        return false;
+    line += '\n';
+#ifdef _WIN32
+    pending = widen(line, CP_ACP);
+#else
+    pending = line;
+#endif
+    return true;
+}
+
+// white: true for the white space that separates the answers
+static bool white(wchar_t ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f';
+}
+
+// quote: true when ch opens a quoted answer: " on both systems, ' too elsewhere than Windows
+static bool quote(wchar_t ch)
+{
+#ifdef _WIN32
+    return ch == '"';
+#else
+    return ch == '"' || ch == '\'';
+#endif
+}
+
+bool read_answer(std::filesystem::path &name)
+{
+    while (at == pending.size() || white(pending[at])) {
+        if (at < pending.size())
+            at++;
+        else if (!more())
+            return false;
+    }
+    size_t end = at;
+    if (quote(pending[at])) {
+        Text::value_type close = pending[at++];
+        for (end = at; end < pending.size() && pending[end] != close; end++)
+            if (pending[end] == '\n' || pending[end] == '\r')
+                break; // no closing quote: the name runs to the line's end
+        name = pending.substr(at, end - at);
+        at = end < pending.size() && pending[end] == close ? end + 1 : end;
+        return true;
+    }
+    while (end < pending.size() && !white(pending[end]))
+        end++;
+    name = pending.substr(at, end - at);
+    at = end;
+    return true;
+}
