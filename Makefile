@@ -4,7 +4,8 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE ?= examples/ullman-five-components-lossless.txt
 
-.PHONY: all test test-sanitize fuzz windows test-windows run bench clean
+.PHONY: all test test-sanitize fuzz windows test-windows dist test-dist install test-install run \
+    bench clean
 
 all:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -27,6 +28,30 @@ test-windows: all windows
 	WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1 </dev/null
 	WINEDEBUG=-all LOSSLESS_TARGET=windows LOSSLESS_CMD="wine $(CURDIR)/build-windows/lossless.exe" \
 	    ctest --test-dir $(BUILD) -R 'E2e|Examples|Pause|Options|Prompts' --output-on-failure -j $(JOBS)
+
+# dist/lossless-VERSION-windows-x86_64.zip: lossless.exe, OLVASSEL.txt and the examples, the
+# text files with CR LF line ends, packed by CPack.
+dist: windows
+	cd build-windows && cpack -G ZIP -B $(CURDIR)/dist
+	rm -rf dist/_CPack_Packages
+
+# The zip unpacked: its listing, its line ends, and the examples run by its lossless.exe.
+test-dist: dist
+	tests/dist_test.sh dist/lossless-*-windows-x86_64.zip
+
+# The program in PREFIX/bin and its manual page in PREFIX/share/man/man1.
+PREFIX ?= /usr/local
+install: all
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The end-to-end table against a binary installed in a temporary folder, and the manual page
+# read with warnings turned into failures.
+test-install: all
+	rm -rf $(BUILD)/installed
+	$(MAKE) install PREFIX=$(CURDIR)/$(BUILD)/installed
+	LOSSLESS_CMD=$(CURDIR)/$(BUILD)/installed/bin/lossless \
+	    ctest --test-dir $(BUILD) -R 'E2e|Examples|Pause|Options|Prompts' --output-on-failure -j $(JOBS)
+	tests/man_test.sh $(BUILD)/installed/share/man/man1/lossless.1
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize:

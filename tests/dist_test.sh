@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# dist_test.sh ZIP: unpacks the Windows zip and checks what a user gets: the files it lists,
+# CR LF line ends in every text file, a guide that Notepad shows right (UTF-8 with the mark),
+# and lossless.exe reaching the verdict of every example under Wine.
+set -euo pipefail
+export LC_ALL=C # lengths in bytes
+zip=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+unzip -q "$zip" -d "$dir"
+
+want=$( (echo lossless.exe; echo OLVASSEL.txt; cd "$(dirname "$0")/.." && ls examples/*.txt) | sort)
+got=$(cd "$dir" && find . -type f | sed 's|^\./||' | sort)
+if [ "$got" != "$want" ]; then
+    printf 'the zip holds:\n%s\nnot:\n%s\n' "$got" "$want"; exit 1
+fi
+
+for text in "$dir"/OLVASSEL.txt "$dir"/examples/*.txt; do
+    # Every line feed has its CR, and no CR stands alone.
+    lf=$(tr -cd '\n' <"$text" | wc -c)
+    crlf=$(grep -c $'\r$' "$text" || true)
+    cr=$(tr -cd '\r' <"$text" | wc -c)
+    if [ "$lf" -eq 0 ] || [ "$lf" -ne "$crlf" ] || [ "$cr" -ne "$lf" ]; then
+        echo "$text: not every line ends in CR LF"; exit 1
+    fi
+done
+[ "$(head -c 3 "$dir/OLVASSEL.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+    { echo "OLVASSEL.txt does not start with UTF-8's mark"; exit 1; }
+
+export WINEDEBUG=-all
+cd "$dir"
+for example in examples/*.txt; do
+    wine ./lossless.exe "$example" out.txt </dev/null >/dev/null
+    case "$example" in
+        *-lossy.txt) want=$'\r\n\r\nnem vesztes\xE9gmentes' ;;
+        *) want=$'\r\n\r\nvesztes\xE9gmentes' ;;
+    esac
+    [ "$(tail -c ${#want} out.txt)" = "$want" ] || { echo "$example: wrong verdict"; exit 1; }
+done
+echo "dist: $(basename "$zip") holds $(echo "$got" | wc -l) files, all checked"
