@@ -1063,6 +1063,13 @@ fs::path terminal_dir(const std::string &name)
     return dir;
 }
 
+// close_terminal: closes both ends of the terminal
+void close_terminal(Terminal &t)
+{
+    close(t.master);
+    close(t.slave);
+}
+
 // expect_terminal_as_before: the terminal has its modes back and no input left to read
 void expect_terminal_as_before(Terminal &t)
 {
@@ -1073,24 +1080,31 @@ void expect_terminal_as_before(Terminal &t)
     int left = -1;
     ASSERT_EQ(ioctl(t.slave, FIONREAD, &left), 0);
     EXPECT_EQ(left, 0) << "bytes of the key were left for the shell";
-    close(t.master);
-    close(t.slave);
+    close_terminal(t);
+}
+
+// start_pause_test: the program started on a terminal in a fresh folder for a test of the
+// pause, which is our own on Linux only; false when the test is to be skipped
+bool start_pause_test(Terminal &t, fs::path &dir, const std::string &name, bool output_to_file)
+{
+    if (windows())
+        return false; // the command interpreter's own PAUSE
+    dir = terminal_dir(name);
+    return start_on_terminal(t, dir, output_to_file);
 }
 
 // On a terminal the pause waits for one key, without Enter and without echoing it, takes a key
 // of several bytes whole, and leaves the terminal as it found it.
 TEST(Pause, WaitsForOneKeyOnATerminal)
 {
-    if (windows())
-        GTEST_SKIP() << "the command interpreter's own PAUSE";
     const std::pair<const char *, std::string> keys[] = {
         {"letter", "x"}, {"arrow", "\x1b[A"}, {"f5", "\x1b[15~"}};
     for (const auto &key : keys) {
         SCOPED_TRACE(key.first);
-        fs::path dir = terminal_dir(key.first);
+        fs::path dir;
         Terminal t;
-        if (!start_on_terminal(t, dir, false))
-            GTEST_SKIP() << "no terminal to be had here";
+        if (!start_pause_test(t, dir, key.first, false))
+            GTEST_SKIP() << "no terminal here, or the command interpreter's PAUSE";
         ASSERT_TRUE(read_until(t.master, t.got, "billentyűt . . .")) << t.got;
         usleep(200000);
         int status = 0;
@@ -1111,12 +1125,10 @@ TEST(Pause, WaitsForOneKeyOnATerminal)
 // Ctrl-C while the pause waits ends the program, and the terminal gets its modes back.
 TEST(Pause, CtrlCLeavesTheTerminalAsItWas)
 {
-    if (windows())
-        GTEST_SKIP() << "the command interpreter's own PAUSE";
-    fs::path dir = terminal_dir("ctrl-c");
+    fs::path dir;
     Terminal t;
-    if (!start_on_terminal(t, dir, false))
-        GTEST_SKIP() << "no terminal to be had here";
+    if (!start_pause_test(t, dir, "ctrl-c", false))
+        GTEST_SKIP() << "no terminal here, or the command interpreter's PAUSE";
     ASSERT_TRUE(read_until(t.master, t.got, "billentyűt . . .")) << t.got;
     usleep(100000);
     ASSERT_EQ(write(t.master, "\x03", 1), 1);
@@ -1129,20 +1141,17 @@ TEST(Pause, CtrlCLeavesTheTerminalAsItWas)
 // With its output going to a file, the pause does not wait, even on a terminal.
 TEST(Pause, NoWaitWhenTheOutputIsNoTerminal)
 {
-    if (windows())
-        GTEST_SKIP() << "the command interpreter's own PAUSE";
-    fs::path dir = terminal_dir("to-a-file");
+    fs::path dir;
     Terminal t;
-    if (!start_on_terminal(t, dir, true))
-        GTEST_SKIP() << "no terminal to be had here";
+    if (!start_pause_test(t, dir, "to-a-file", true))
+        GTEST_SKIP() << "no terminal here, or the command interpreter's PAUSE";
     int status = 0;
     for (int i = 0; i < 50 && waitpid(t.pid, &status, WNOHANG) == 0; i++)
         usleep(100000);
     ASSERT_TRUE(WIFEXITED(status)) << "the program waited for a key";
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(slurp(dir / ".stdout"), OVERVIEW_ECHO + PAUSE);
-    close(t.master);
-    close(t.slave);
+    close_terminal(t);
     fs::remove_all(dir);
 }
 
@@ -1171,8 +1180,7 @@ TEST(Prompts, NamesTypedOnAConsole)
     int status = finish(t);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << t.got;
     EXPECT_EQ(slurp(dir / "ki menet.txt"), eol(OVERVIEW + "\n\n") + OK);
-    close(t.master);
-    close(t.slave);
+    close_terminal(t);
     fs::remove_all(dir);
 }
 
