@@ -4,8 +4,8 @@
 #include "tableau.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <string_view>
 
@@ -23,6 +23,18 @@ void (*step_hook)(int pass, int d) = nullptr;
 const int SLOTS = 128; // more than twice the attributes, so that probes stay short
 static int columns[SLOTS];
 
+// same_name: true when the attribute name a is name, byte for byte; the names are short, and
+// a loop is quicker than a call of memcmp
+static bool same_name(const std::string &a, std::string_view name)
+{
+    if (a.size() != name.size())
+        return false;
+    for (size_t i = 0; i < name.size(); i++)
+        if (a[i] != name[i])
+            return false;
+    return true;
+}
+
 // slot: the slot of name in columns, or the free slot where it would go
 static int slot(std::string_view name)
 {
@@ -30,7 +42,7 @@ static int slot(std::string_view name)
     for (unsigned char ch : name)
         h = (h ^ ch) * 16777619u;
     int i = static_cast<int>(h % SLOTS);
-    while (columns[i] != 0 && std::string_view(tabla[0][columns[i]]) != name)
+    while (columns[i] != 0 && !same_name(tabla[0][columns[i]], name))
         i = (i + 1) % SLOTS;
     return i;
 }
@@ -50,6 +62,7 @@ static std::string unknown_name; // the first name of a dependency that is no at
 static std::string unknown_hint; // what it was probably meant to be, as " (…)", or empty
 static int unknown_line = 0;     // its line in the input file, 0 while every name is known
 static int warned_line = 0;      // the last dependency line warned of, 0 for none
+static bool plain_line = true;   // the line holds no control character
 
 // dep_line: the input file's line of dependency d, after the component lines and the empty one
 static int dep_line(int d)
@@ -90,7 +103,12 @@ static bool put_name(int *list, int k, std::string_view name)
         unknown_hint = hint(name, past_end);
         unknown_line = dep_line(fd_count);
     }
-    if (warned_line != dep_line(fd_count)) {
+    // In a line without control characters only a name's ends can look like a slip: a comma
+    // in a name is the first character after two commas.
+    bool plain = plain_line ? !name.empty() && name.front() != ' ' && name.front() != '\t' &&
+                                  name.front() != ',' && name.back() != ' ' && name.back() != '\t'
+                            : plain_name(name);
+    if (warned_line != dep_line(fd_count) && (past_end || !plain)) {
         std::string slip = name_slip(past_end ? std::string_view() : name);
         if (!slip.empty()) {
             figyelmeztet(inp_name, dep_line(fd_count), slip);
@@ -143,10 +161,17 @@ static bool scan_right(size_t p)
 // returns the end of what it wrote
 static char *echo_list(char *p, const int *list)
 {
+    // The texts of the entries -1 … 50, at their entry + 1, each four bytes with its "; ".
+    static const std::string texts = [] {
+        std::string t;
+        for (int n = -1; n < COLS; n++)
+            t += (std::to_string(n) + "; " + "  ").substr(0, 4);
+        return t;
+    }();
     for (int k = 0; list[k] != 0; k++) {
-        p = std::to_chars(p, p + 3, list[k]).ptr; // -1 … 50
-        *p++ = ';';
-        *p++ = ' ';
+        // Four bytes go, and p moves past the three of a one-digit entry.
+        std::memcpy(p, texts.data() + 4 * (list[k] + 1), 4);
+        p += list[k] >= 0 && list[k] < 10 ? 3 : 4;
     }
     return p;
 }
@@ -189,6 +214,9 @@ bool read_deps()
         }
         if (str.empty())
             break;
+        plain_line = std::find_if(str.begin(), str.end(), [](unsigned char ch) {
+                         return ch < 0x20 || ch == 0x7F;
+                     }) == str.end();
         if (fd_count == FDS) {
             hiba(inp_name, dep_line(fd_count),
                  "legfeljebb " + std::to_string(FDS) + " függőség lehet");

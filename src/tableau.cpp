@@ -2,6 +2,7 @@
 // decomposition section.
 #include "tableau.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 
@@ -83,9 +84,22 @@ std::string_view trimmed(std::string_view name)
     return name;
 }
 
+// plain_name: true when name holds nothing that looks like a slip, as most names do
+bool plain_name(std::string_view name)
+{
+    if (name.empty() || blank(name.front()) || blank(name.back()))
+        return false;
+    bool odd = false;
+    for (unsigned char ch : name)
+        odd |= (ch < 0x20) | (ch == 0x7F) | (ch == ',');
+    return !odd;
+}
+
 // name_slip: what looks like a slip in a name as read, for a warning; empty when nothing does
 std::string name_slip(std::string_view name)
 {
+    if (plain_name(name))
+        return "";
     if (name.empty())
         return "üres név: két vessző egymás után, vagy vessző a sor elején vagy végén";
     std::string quoted = "a \"" + shown(std::string(name)) + "\" név";
@@ -94,12 +108,10 @@ std::string name_slip(std::string_view name)
     if (blank(name.front()) || blank(name.back()))
         return quoted + " elején vagy végén szóköz vagy tabulátor áll (talán \"" +
                shown(std::string(trimmed(name))) + "\"?)";
-    for (unsigned char ch : name)
-        if (ch < 0x20 || ch == 0x7F)
-            return quoted + "ben vezérlőkarakter áll";
-    if (name.find(',') != std::string_view::npos)
-        return quoted + "ben vessző áll: két vessző egymás után?";
-    return "";
+    if (std::any_of(name.begin(), name.end(),
+                    [](unsigned char ch) { return ch < 0x20 || ch == 0x7F; }))
+        return quoted + "ben vezérlőkarakter áll";
+    return quoted + "ben vessző áll: két vessző egymás után?";
 }
 
 // warn_component: warns of the first likely slip in component line r (in str), whose names are

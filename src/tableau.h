@@ -71,6 +71,7 @@ void init_tabla();
 int keres(const std::string *row, const std::string &name);
 bool read_line(std::istream &in, std::string &line);
 std::string_view trimmed(std::string_view name);
+bool plain_name(std::string_view name);
 std::string name_slip(std::string_view name);
 bool open_input(std::ifstream &in);
 bool read_decomp();

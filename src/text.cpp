@@ -3,9 +3,11 @@
 // Windows console.
 #include "tableau.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <iostream>
-#include <iterator>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -68,13 +70,26 @@ static void append_utf8(std::string &text, uint32_t cp)
 
 void detect_encoding()
 {
-    std::ifstream in(inp_name, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream in(inp_name, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
     input_bom = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
     bool valid = true, multibyte = false;
     const unsigned char *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const unsigned char *end = p + bytes.size();
     while (valid && p < end) {
+        // ASCII, the most of any file, is passed over eight bytes at a time.
+        uint64_t eight;
+        if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080u) == 0)) {
+            p += 8;
+            continue;
+        }
+        if (*p < 0x80) {
+            p++;
+            continue;
+        }
         size_t n = utf8_length(p, end);
         valid = n > 0;
         multibyte = multibyte || n > 1;
