@@ -90,7 +90,7 @@ std::string dense(unsigned seed, int narrow)
 // hardest: the shape that makes work w largest among climbs from a few seeds
 Shape hardest(Work w)
 {
-    const int seeds = 4, steps = 1500;
+    const int seeds = 8, steps = 1500;
     Shape best = climb(0, steps, w);
     int most = work_of(best, w);
     for (unsigned seed = 1; seed < seeds; seed++) {
