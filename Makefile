@@ -68,11 +68,13 @@ fuzz:
 	    -max_len=65536 -artifact_prefix=findings/ corpus ../fuzz/corpus
 
 # Standard input is no terminal here, so the pause at the end returns at once. The output file
-# keeps the single byte 0xE9 of "veszteségmentes"; iconv shows it on a UTF-8 terminal.
+# is in the input's encoding: a single-byte one (the é of "veszteségmentes" the byte 0xE9) is
+# shown on a UTF-8 terminal through iconv.
 run: all
 	$(BUILD)/lossless $(EXAMPLE) $(BUILD)/example.out.txt </dev/null
 	@echo "--- $(BUILD)/example.out.txt:"
-	@iconv -f ISO-8859-2 -t UTF-8 $(BUILD)/example.out.txt; echo
+	@iconv -f UTF-8 -t UTF-8 $(BUILD)/example.out.txt >/dev/null 2>&1 && cat $(BUILD)/example.out.txt || \
+	    iconv -f ISO-8859-2 -t UTF-8 $(BUILD)/example.out.txt; echo
 
 # The phases timed on inputs at the bounds, then whole runs compared with the three-line example.
 bench: all
