@@ -10,10 +10,6 @@
 #include <unistd.h>
 #endif
 
-#ifndef LOSSLESS_VERSION
-#define LOSSLESS_VERSION "dev"
-#endif
-
 // hiba: flushes the console, then reports msg about file (at line, when above 0) on stderr
 void hiba(const std::filesystem::path &file, int line, const std::string &msg)
 {
@@ -56,7 +52,8 @@ bool wants_version(int argc, char *argv[])
     return first_is(argc, argv, {"--version"});
 }
 
-// print_version: prints the program's name and version on one line
+// print_version: prints the program's name and version on one line; the version is the one
+// that CMakeLists.txt sets
 void print_version()
 {
     std::cout << "lossless " LOSSLESS_VERSION "\n";
@@ -81,7 +78,11 @@ void print_usage()
              "csak INPUT megadásakor az OUTPUT nevét kéri be.\n"
              "  -t, --tablo  a kezdő és a végső tablót, a módszer minden lépését és az\n"
              "               eredmény indoklását is kiírja\n"
+#ifdef _WIN32
+             "  -h, --help, /?  ez a leírás\n"
+#else
              "  -h, --help   ez a leírás\n"
+#endif
              "  --version    a program változata\n");
 }
 
