@@ -103,12 +103,8 @@ static bool put_name(int *list, int k, std::string_view name)
         unknown_hint = hint(name, past_end);
         unknown_line = dep_line(fd_count);
     }
-    // In a line without control characters only a name's ends can look like a slip: a comma
-    // in a name is the first character after two commas.
-    bool plain = plain_line ? !name.empty() && name.front() != ' ' && name.front() != '\t' &&
-                                  name.front() != ',' && name.back() != ' ' && name.back() != '\t'
-                            : plain_name(name);
-    if (warned_line != dep_line(fd_count) && (past_end || !plain)) {
+    // In a line without control characters only a name's ends can look like a slip.
+    if (warned_line != dep_line(fd_count) && (past_end || !plain_name(name, !plain_line))) {
         std::string slip = name_slip(past_end ? std::string_view() : name);
         if (!slip.empty()) {
             figyelmeztet(inp_name, dep_line(fd_count), slip);
@@ -214,9 +210,8 @@ bool read_deps()
         }
         if (str.empty())
             break;
-        plain_line = std::find_if(str.begin(), str.end(), [](unsigned char ch) {
-                         return ch < 0x20 || ch == 0x7F;
-                     }) == str.end();
+        plain_line =
+            std::none_of(str.begin(), str.end(), [](unsigned char ch) { return control(ch); });
         if (fd_count == FDS) {
             hiba(inp_name, dep_line(fd_count),
                  "legfeljebb " + std::to_string(FDS) + " függőség lehet");

@@ -84,15 +84,21 @@ std::string_view trimmed(std::string_view name)
     return name;
 }
 
-// plain_name: true when name holds nothing that looks like a slip, as most names do
-bool plain_name(std::string_view name)
+// control: true for a control character, which no name is meant to hold
+bool control(unsigned char ch)
 {
-    if (name.empty() || blank(name.front()) || blank(name.back()))
+    return ch < 0x20 || ch == 0x7F;
+}
+
+// plain_name: true when name holds nothing that looks like a slip, as most names do. A comma can
+// stand in a name only first (the character after two commas); the characters inside are looked
+// at only when inside is set, for a line that may hold a control character.
+bool plain_name(std::string_view name, bool inside)
+{
+    if (name.empty() || blank(name.front()) || blank(name.back()) || name.front() == ',')
         return false;
-    bool odd = false;
-    for (unsigned char ch : name)
-        odd |= (ch < 0x20) | (ch == 0x7F) | (ch == ',');
-    return !odd;
+    return !inside ||
+           std::none_of(name.begin(), name.end(), [](unsigned char ch) { return control(ch); });
 }
 
 // name_slip: what looks like a slip in a name as read, for a warning; empty when nothing does
@@ -108,8 +114,7 @@ std::string name_slip(std::string_view name)
     if (blank(name.front()) || blank(name.back()))
         return quoted + " elején vagy végén szóköz vagy tabulátor áll (talán \"" +
                shown(std::string(trimmed(name))) + "\"?)";
-    if (std::any_of(name.begin(), name.end(),
-                    [](unsigned char ch) { return ch < 0x20 || ch == 0x7F; }))
+    if (std::any_of(name.begin(), name.end(), [](unsigned char ch) { return control(ch); }))
         return quoted + "ben vezérlőkarakter áll";
     return quoted + "ben vessző áll: két vessző egymás után?";
 }
