@@ -1,4 +1,4 @@
-// driver.cpp: the options, the file names, the messages and the pause of the console window.
+// driver.cpp: the options, the file names and the pause of the console window.
 #include "tableau.h"
 
 #include <csignal>
@@ -9,23 +9,6 @@
 #include <termios.h>
 #include <unistd.h>
 #endif
-
-// hiba: flushes the console, then reports msg about file (at line, when above 0) on stderr
-void hiba(const std::filesystem::path &file, int line, const std::string &msg)
-{
-    std::cout.flush();
-    std::string where;
-    if (!file.empty())
-        where = path_text(file) + (line > 0 ? ":" + std::to_string(line) : "") + ": ";
-    put_text(std::cerr, "lossless: " + where + msg + "\n");
-    std::cerr.flush();
-}
-
-// figyelmeztet: reports a likely slip at line of file, in the form of the messages; the run goes on
-void figyelmeztet(const std::filesystem::path &file, int line, const std::string &msg)
-{
-    hiba(file, line, "figyelmeztetés: " + msg);
-}
 
 // first_is: true when the first argument is one of the given spellings
 static bool first_is(int argc, char *argv[], std::initializer_list<const char *> spellings)

@@ -47,17 +47,18 @@ extern int right[FDS][COLS];
 extern void (*step_hook)(int pass, int d);
 
 // driver.cpp
-void hiba(const std::filesystem::path &file, int line, const std::string &msg);
-void figyelmeztet(const std::filesystem::path &file, int line, const std::string &msg);
-bool wants_help(int argc, char *argv[]);
-bool wants_version(int argc, char *argv[]);
-void print_version();
-bool wants_trace(int argc, char *argv[]);
-void print_usage();
-bool get_names(int argc, char *argv[], int first);
-void pause_console();
+bool wants_help(int argc, char *argv[]);           // the arguments ask for the usage text
+bool wants_version(int argc, char *argv[]);        // the arguments ask for the version
+void print_version();                              // the program's name and version
+bool wants_trace(int argc, char *argv[]);          // the arguments ask for the chase's steps
+void print_usage();                                // what the program does and how it is started
+bool get_names(int argc, char *argv[], int first); // the two file names; false when refused
+void pause_console(); // keeps the console window open until a key is pressed
 
 // text.cpp
+void hiba(const std::filesystem::path &file, int line, const std::string &msg); // a message
+void figyelmeztet(const std::filesystem::path &file, int line,
+                  const std::string &msg); // a warning of a likely slip; the run goes on
 void detect_encoding(); // sets input_utf8 and input_bom from the file named inp_name
 std::string shown(const std::string &name); // a name from the file as UTF-8, control characters
                                             // written out as \t, \0, \xNN
@@ -66,30 +67,33 @@ void put_text(std::ostream &os, const std::string &text); // UTF-8 text onto the
 std::filesystem::path argument(char *argv[], int i);      // command-line argument i, as typed
 bool read_answer(std::filesystem::path &name); // the name typed at a prompt; false at the end
 
+// read.cpp
+bool read_line(std::istream &in, std::string &line); // the next line, without its line break
+std::string_view trimmed(std::string_view name);     // name without blanks and tabs around it
+bool control(unsigned char ch);                      // ch is a control character
+bool plain_name(std::string_view name, bool inside = true); // nothing in name looks like a slip
+std::string name_slip(std::string_view name); // the slip that name looks like, or empty
+bool open_input(std::ifstream &in);           // opens in on inp_name; false when refused
+bool read_decomp();                           // the component lines into the tableau
+bool read_deps();   // the dependency lines into the column lists, echoed; false when refused
+bool names_known(); // every dependency names attributes only; else the first is reported
+
 // tableau.cpp
-void init_tabla();
-int keres(const std::string *row, const std::string &name);
-bool read_line(std::istream &in, std::string &line);
-std::string_view trimmed(std::string_view name);
-bool control(unsigned char ch);
-bool plain_name(std::string_view name, bool inside = true);
-std::string name_slip(std::string_view name);
-bool open_input(std::ifstream &in);
-bool read_decomp();
+void init_tabla(); // every cell its row's symbol, the bounds 0
+int keres(const std::string *row, const std::string &name); // lowest column of name, or -1
 
 // chase.cpp
-bool read_deps();
-int chase();
-int fixpoint();
-int full_row();
-int lossless();
-int vm_e(); // 1: lossless, 0: not lossless, -1: refused (the message is already out)
-
-// report.cpp
-bool write_report(int verdict);
+int chase();    // the chase, pass after pass; returns the passes
+int fixpoint(); // the chase's final tableau computed directly; returns its class look-ups
+int full_row(); // the first row of "0" only, or 0
+int lossless(); // 1 when some row holds only "0", else 0
+int vm_e();     // 1: lossless, 0: not lossless, -1: refused (the message is already out)
 
 // trace.cpp
-void watch_chase();
-void print_trace(int verdict);
+void watch_chase();            // has the chase step, noting each step that changes a cell
+void print_trace(int verdict); // the numbering, the tableaux, the steps and the proof
+
+// report.cpp
+bool write_report(int verdict); // the output file: the input's copy and the verdict
 
 #endif

@@ -1,6 +1,6 @@
-// text.cpp: text in and out: the input file's encoding, names from it shown as UTF-8, file names
-// as the user gave them, and the console. The only place that knows about code pages and the
-// Windows console.
+// text.cpp: text in and out: the messages, the input file's encoding, names from it shown as
+// UTF-8, file names as the user gave them, and the console. The only place that knows about code
+// pages and the Windows console.
 #include "tableau.h"
 
 #include <algorithm>
@@ -13,8 +13,22 @@
 #include <windows.h>
 #endif
 
-bool input_utf8 = false;
-bool input_bom = false;
+// hiba: flushes the console, then reports msg about file (at line, when above 0) on stderr
+void hiba(const std::filesystem::path &file, int line, const std::string &msg)
+{
+    std::cout.flush();
+    std::string where;
+    if (!file.empty())
+        where = path_text(file) + (line > 0 ? ":" + std::to_string(line) : "") + ": ";
+    put_text(std::cerr, "lossless: " + where + msg + "\n");
+    std::cerr.flush();
+}
+
+// figyelmeztet: reports a likely slip at line of file, in the form of the messages; the run goes on
+void figyelmeztet(const std::filesystem::path &file, int line, const std::string &msg)
+{
+    hiba(file, line, "figyelmeztetés: " + msg);
+}
 
 // The single-byte code page of the input files, Windows-1250 (for Hungarian the same as
 // ISO 8859-2), from 0x80 on; 0 where it has no character.

@@ -1,0 +1,396 @@
+// read.cpp: reading the input file, both of its sections: the component lines become the
+// tableau's header row and its rows, the dependency lines become column lists, echoed as column
+// numbers; the slips a line may hold are warned of, and an unknown name gets a hint.
+#include "tableau.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <string_view>
+
+// read_line: reads the next line of in, without its line feed or a CR before it, into line;
+// line is empty at the end of the file; false on a read error
+bool read_line(std::istream &in, std::string &line)
+{
+    if (!std::getline(in, line))
+        line.clear();
+#ifndef _WIN32
+    // Files written on Windows end their lines in CR LF, which Windows reads as LF: they read the
+    // same here. Any other CR is part of the line, there and here.
+    if (!in.eof() && !line.empty() && line.back() == '\r')
+        line.pop_back();
+#endif
+    return !in.bad();
+}
+
+// open_input: opens in on the file named inp_name for reading; refuses what is no regular file
+bool open_input(std::ifstream &in)
+{
+    std::error_code ec;
+    std::filesystem::file_status st = std::filesystem::status(inp_name, ec);
+    // A directory or a pipe can't be read twice, once for the tableau and once for the copy.
+    if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
+        hiba(inp_name, 0, "nem közönséges fájl");
+        return false;
+    }
+    in.open(inp_name);
+    if (!in.is_open()) {
+        hiba(inp_name, 0, "nem nyitható meg olvasásra");
+        return false;
+    }
+    return true;
+}
+
+// blank: true for a blank or a tab
+static bool blank(char ch)
+{
+    return ch == ' ' || ch == '\t';
+}
+
+// trimmed: name without the blanks and tabs around it
+std::string_view trimmed(std::string_view name)
+{
+    while (!name.empty() && blank(name.front()))
+        name.remove_prefix(1);
+    while (!name.empty() && blank(name.back()))
+        name.remove_suffix(1);
+    return name;
+}
+
+// control: true for a control character, which no name is meant to hold
+bool control(unsigned char ch)
+{
+    return ch < 0x20 || ch == 0x7F;
+}
+
+// plain_name: true when name holds nothing that looks like a slip, as most names do. A comma can
+// stand in a name only first (the character after two commas); the characters inside are looked
+// at only when inside is set, for a line that may hold a control character.
+bool plain_name(std::string_view name, bool inside)
+{
+    if (name.empty() || blank(name.front()) || blank(name.back()) || name.front() == ',')
+        return false;
+    return !inside ||
+           std::none_of(name.begin(), name.end(), [](unsigned char ch) { return control(ch); });
+}
+
+// name_slip: what looks like a slip in a name as read, for a warning; empty when nothing does
+std::string name_slip(std::string_view name)
+{
+    if (plain_name(name))
+        return "";
+    if (name.empty())
+        return "üres név: két vessző egymás után, vagy vessző a sor elején vagy végén";
+    std::string quoted = "a \"" + shown(std::string(name)) + "\" név";
+    if (trimmed(name).empty())
+        return quoted + " csak szóközből vagy tabulátorból áll";
+    if (blank(name.front()) || blank(name.back()))
+        return quoted + " elején vagy végén szóköz vagy tabulátor áll (talán \"" +
+               shown(std::string(trimmed(name))) + "\"?)";
+    if (std::any_of(name.begin(), name.end(), [](unsigned char ch) { return control(ch); }))
+        return quoted + "ben vezérlőkarakter áll";
+    return quoted + "ben vessző áll: két vessző egymás után?";
+}
+
+// warn_component: warns of the first likely slip in component line r (in str), whose names are
+// names[0 … k]
+static void warn_component(int r, const std::string *names, int k)
+{
+    std::string slip;
+    if (trimmed(str).empty())
+        slip = "a csak szóközt vagy tabulátort tartalmazó sor komponens lett; üres sort akart?";
+    else if (str.find("->") != std::string::npos)
+        slip = "a \"" + shown(str) +
+               "\" sor komponens lett, nem függőség; hiányzik előtte az üres sor?";
+    for (int l = 0; slip.empty() && l <= k; l++)
+        slip = name_slip(names[l]);
+    if (!slip.empty())
+        figyelmeztet(inp_name, r, slip);
+}
+
+// mark_component: enters the names of component line r (in str) in the header row and marks
+// them "0" in row r; false past the limits of a line or of the header row
+static bool mark_component(int r)
+{
+    std::string names[NAMES];
+    int k = 0;
+    for (char ch : str) {
+        if (ch != ',') {
+            names[k] += ch;
+        } else if (++k == NAMES) {
+            hiba(inp_name, r, "egy sorban legfeljebb " + std::to_string(NAMES) + " név lehet");
+            return false;
+        }
+    }
+    warn_component(r, names, k);
+    for (int l = 0; l <= k; l++) {
+        int c = keres(tabla[0], names[l]);
+        if (c < 0 && oszlm == COLS) {
+            hiba(inp_name, r,
+                 "legfeljebb " + std::to_string(COLS - 1) + " különböző attribútum lehet");
+            return false;
+        }
+        if (c < 0) {
+            c = oszlm++;
+            tabla[0][c] = names[l];
+        }
+        tabla[r][c] = "0";
+    }
+    return true;
+}
+
+// read_decomp: opens inp and reads the component lines up to the first empty line, or the end
+// of the file, into the tableau; sets sorm and oszlm; false when refused
+bool read_decomp()
+{
+    if (!open_input(inp))
+        return false;
+    detect_encoding();
+    if (input_bom)
+        inp.ignore(3);
+    oszlm = 1; // grows with every new name, so that keres serves while the header fills
+    // Every line read takes a row, the empty one that ends the section too; line r is row r.
+    for (int r = 1;; r++) {
+        tabla[r][0] = "r";
+        if (!read_line(inp, str)) {
+            hiba(inp_name, r, "olvasási hiba");
+            return false;
+        }
+        if (str.empty()) {
+            sorm = r;
+            return true;
+        }
+        if (r == ROWS - 1) {
+            hiba(inp_name, r, "legfeljebb " + std::to_string(ROWS - 2) + " komponens lehet");
+            return false;
+        }
+        if (!mark_component(r))
+            return false;
+    }
+}
+
+// The attribute columns by name, 1-based as the echo prints them: what keres finds in the header
+// row, without comparing every name of the row with each of the up to 51 x 2 x 99 names of the
+// dependencies. An open-addressing table of columns, 0 in a free slot, probed from the name's
+// hash; the names are looked up where they stand in the line.
+const int SLOTS = 128; // more than twice the attributes, so that probes stay short
+static int columns[SLOTS];
+
+// same_name: true when the attribute name a is name, byte for byte; the names are short, and
+// a loop is quicker than a call of memcmp
+static bool same_name(const std::string &a, std::string_view name)
+{
+    if (a.size() != name.size())
+        return false;
+    for (size_t i = 0; i < name.size(); i++)
+        if (a[i] != name[i])
+            return false;
+    return true;
+}
+
+// slot: the slot of name in columns, or the free slot where it would go
+static int slot(std::string_view name)
+{
+    uint32_t h = 2166136261u; // FNV-1a
+    for (unsigned char ch : name)
+        h = (h ^ ch) * 16777619u;
+    int i = static_cast<int>(h % SLOTS);
+    while (columns[i] != 0 && !same_name(tabla[0][columns[i]], name))
+        i = (i + 1) % SLOTS;
+    return i;
+}
+
+// index_columns: enters every attribute column in columns under its name
+static void index_columns()
+{
+    std::fill(columns, columns + SLOTS, 0);
+    for (int c = 1; c < oszlm; c++) {
+        int i = slot(tabla[0][c]);
+        if (columns[i] == 0)
+            columns[i] = c; // the lowest column of a name, as keres finds it
+    }
+}
+
+static std::string unknown_name; // the first name of a dependency that is no attribute
+static std::string unknown_hint; // what it was probably meant to be, as " (…)", or empty
+static int unknown_line = 0;     // its line in the input file, 0 while every name is known
+static int warned_line = 0;      // the last dependency line warned of, 0 for none
+static bool plain_line = true;   // the line holds no control character
+
+// dep_line: the input file's line of dependency d, after the component lines and the empty one
+static int dep_line(int d)
+{
+    return sorm + 1 + d;
+}
+
+// hint: what the unknown name was probably meant to be, as " (…)", or empty; past_end when
+// it is the character behind a comma that ends the line
+static std::string hint(std::string_view name, bool past_end)
+{
+    if (name.empty() || past_end)
+        return " (felesleges vessző?)";
+    if (name.find(',') != std::string_view::npos)
+        return " (két vessző egymás után?)";
+    for (int c = 1; c < oszlm; c++)
+        if (trimmed(tabla[0][c]) == trimmed(name))
+            return " (talán \"" + shown(tabla[0][c]) + "\"?)";
+    return "";
+}
+
+// put_name: stores the column of name at place k of list, and 0 behind it, warning of a likely
+// slip in the name; false past the limit
+static bool put_name(int *list, int k, std::string_view name)
+{
+    if (k == SIDE - 1) {
+        hiba(inp_name, dep_line(fd_count),
+             "a függőség egy oldalán legfeljebb " + std::to_string(SIDE - 1) + " név lehet");
+        return false;
+    }
+    int c = columns[slot(name)];
+    list[k] = c == 0 ? -1 : c;
+    list[k + 1] = 0;
+    // A comma that ends the line is followed by the name of the '\0' behind the line.
+    bool past_end = name.data() == str.c_str() + str.size();
+    if (list[k] < 0 && unknown_line == 0) {
+        unknown_name = std::string(name);
+        unknown_hint = hint(name, past_end);
+        unknown_line = dep_line(fd_count);
+    }
+    // In a line without control characters only a name's ends can look like a slip.
+    if (warned_line != dep_line(fd_count) && (past_end || !plain_name(name, !plain_line))) {
+        std::string slip = name_slip(past_end ? std::string_view() : name);
+        if (!slip.empty()) {
+            figyelmeztet(inp_name, dep_line(fd_count), slip);
+            warned_line = dep_line(fd_count);
+        }
+    }
+    return true;
+}
+
+// scan_left: reads the left side of the dependency in str into lhs_cols[fd_count]; returns
+// where the right side starts, just past the arrow's two characters, or -1 when refused
+static int scan_left()
+{
+    size_t start = 0;
+    int k = 0;
+    // The line's last character is never part of the left side: an arrow needs two.
+    for (size_t i = 0; i + 1 < str.size(); i++) {
+        if (str[i] != ',' && str[i] != '-')
+            continue;
+        if (!put_name(lhs_cols[fd_count], k++, std::string_view(str).substr(start, i - start)))
+            return -1;
+        if (str[i] == '-')
+            return static_cast<int>(i) + 2;
+        start = i + 1;
+    }
+    hiba(inp_name, dep_line(fd_count), "a függőségből hiányzik a nyíl (->)");
+    return -1;
+}
+
+// scan_right: reads the right side of the dependency in str, from position p, into
+// rhs_cols[fd_count]; false when refused
+static bool scan_right(size_t p)
+{
+    const char *line = str.c_str();
+    size_t start = p;
+    int k = 0;
+    for (; p < str.size(); p++) {
+        if (line[p] != ',')
+            continue;
+        if (!put_name(rhs_cols[fd_count], k++, std::string_view(line + start, p - start)))
+            return false;
+        // After a comma the next character is taken as it is, a comma too; past a comma that
+        // ends the line it is the '\0' that str holds behind its last character.
+        start = ++p;
+    }
+    return put_name(rhs_cols[fd_count], k, std::string_view(line + start, p - start));
+}
+
+// echo_list: writes the entries of list up to its closing 0 at p, each followed by "; ";
+// returns the end of what it wrote
+static char *echo_list(char *p, const int *list)
+{
+    // The texts of the entries -1 … 50, at their entry + 1, each four bytes with its "; ".
+    static const std::string texts = [] {
+        std::string t;
+        for (int n = -1; n < COLS; n++)
+            t += (std::to_string(n) + "; " + "  ").substr(0, 4);
+        return t;
+    }();
+    for (int k = 0; list[k] != 0; k++) {
+        // Four bytes go, and p moves past the three of a one-digit entry.
+        std::memcpy(p, texts.data() + 4 * (list[k] + 1), 4);
+        p += list[k] >= 0 && list[k] < 10 ? 3 : 4;
+    }
+    return p;
+}
+
+// echo_dep: prints dependency d as its column numbers, on a line of its own; the console is
+// flushed before a message and at the end of the echo
+static void echo_dep(int d)
+{
+    char line[2 * SIDE * 5 + 8];
+    char *p = echo_list(line, lhs_cols[d]);
+    p = std::copy_n(" => ", 4, p);
+    p = echo_list(p, rhs_cols[d]);
+    *p++ = '\n';
+    std::cout.write(line, p - line);
+}
+
+// warn_after: warns of every line after the dependency section, from line on, that holds an
+// arrow: it is copied into the output, but never read
+static void warn_after(int line)
+{
+    for (; !inp.eof() && read_line(inp, str); line++)
+        if (str.find("->") != std::string::npos)
+            figyelmeztet(inp_name, line,
+                         "a sor függőségnek látszik, de csak másolat lesz: az előtte álló üres "
+                         "sor lezárta a függőségeket");
+}
+
+// read_deps: reads the dependency lines that follow the decomposition on inp, up to an empty
+// line or the end of the file, into the column lists, echoing each; false when refused
+bool read_deps()
+{
+    fd_count = 0;
+    unknown_line = 0;
+    warned_line = 0;
+    index_columns();
+    while (!inp.eof()) {
+        if (!read_line(inp, str)) {
+            hiba(inp_name, dep_line(fd_count), "olvasási hiba");
+            return false;
+        }
+        if (str.empty())
+            break;
+        plain_line =
+            std::none_of(str.begin(), str.end(), [](unsigned char ch) { return control(ch); });
+        if (fd_count == FDS) {
+            hiba(inp_name, dep_line(fd_count),
+                 "legfeljebb " + std::to_string(FDS) + " függőség lehet");
+            return false;
+        }
+        int p = scan_left();
+        if (p < 0 || !scan_right(p))
+            return false;
+        echo_dep(fd_count);
+        fd_count++;
+    }
+    if (fd_count == 0 && sorm > 1)
+        figyelmeztet(inp_name, sorm, "a komponensek után nincs függőség");
+    warn_after(dep_line(fd_count) + 1);
+    return true;
+}
+
+// names_known: true when every name of the dependencies is an attribute; else reports the first
+// that is not, with its hint
+bool names_known()
+{
+    if (unknown_line == 0)
+        return true;
+    hiba(inp_name, unknown_line,
+         "ismeretlen attribútum: \"" + shown(unknown_name) + "\"" + unknown_hint);
+    return false;
+}
