@@ -8,18 +8,28 @@
 #include <cstdint>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 // The chase's bookkeeping, so that it skips the work that can't change a cell.
 static long changed_at[COLS]; // the application during which column c last changed, 0: never
 static long applied_at[FDS];  // the application that last began for dependency d, 0: none yet
 
-// The chase compares symbols over and over; it works on their ranks in byte order over the whole
-// tableau, which are equal and ordered as the symbols are, and writes the symbols back at the end.
+// The chase compares symbols over and over; it works on their ranks over the whole tableau, which
+// are equal and ordered as the symbols are, and writes the symbols back at the end.
 static int rank[ROWS][COLS];            // rank[r][c]: the rank of cell (r, c)'s symbol
 static std::string symbol[ROWS * COLS]; // symbol[k]: the symbol of rank k
 
-// to_ranks: ranks the symbols of the component rows' cells
-static void to_ranks()
+// by_number: true when symbol a comes before b in the order the trace teaches: "0" (the
+// distinguished a) first, then the row symbols by their number, b1, b2, … b10
+static bool by_number(std::string_view a, std::string_view b)
+{
+    // The symbols are decimal texts without leading zeros: the shorter is the smaller number.
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
+// to_ranks: ranks the symbols of the component rows' cells, by number when numbers is set, else
+// byte by byte
+static void to_ranks(bool numbers)
 {
     // Few symbols stand in one row (a row read from a file holds "0" and its own symbol), so a
     // cell is matched among the symbols found in its row so far, and only those are sorted.
@@ -39,7 +49,9 @@ static void to_ranks()
     }
     for (int k = 0; k < n; k++)
         order[k] = k;
-    std::sort(order, order + n, [](int a, int b) { return found[a] < found[b]; });
+    std::sort(order, order + n, [numbers](int a, int b) {
+        return numbers ? by_number(found[a], found[b]) : found[a] < found[b];
+    });
     for (int i = 0, k = -1; i < n; i++) {
         if (k < 0 || found[order[i]] != symbol[k])
             symbol[++k] = found[order[i]];
@@ -105,31 +117,43 @@ static bool agree(int k, int l, const int *set)
     return true;
 }
 
-// apply_dep: for each pivot row, equates it and the later rows that agree with it on the left
-// side of dependency d on every right-side column, as application now; true when a cell changed
+// left_groups: the groups of two rows or more that agree on the left side of dependency d, as
+// row sets in bits, in the order of their first rows; returns how many. While the chase runs.
+int left_groups(int d, uint32_t *groups)
+{
+    int n = 0;
+    uint32_t grouped = 0; // rows already in a group
+    for (int k = 1; k < sorm; k++) {
+        if (grouped & 1u << k)
+            continue; // agreement is an equivalence: k's group is one found already
+        uint32_t group = 1u << k;
+        for (int l = k + 1; l < sorm; l++)
+            if (agree(k, l, left[d]))
+                group |= 1u << l;
+        if ((group & (group - 1)) != 0)
+            groups[n++] = group;
+        grouped |= group;
+    }
+    return n;
+}
+
+// apply_dep: equates the rows of each group that agrees on the left side of dependency d on
+// every right-side column, as application now; true when a cell changed
 static bool apply_dep(int d, long now)
 {
-    bool changed = false;
-    int group[ROWS];
-    bool grouped[ROWS] = {}; // rows already in a group of this application
+    // The left-side columns can't change while d is applied: a group agrees on them, so
+    // equating one of them finds its cells equal. So the groups found before the first
+    // equating hold for the whole application.
+    uint32_t groups[ROWS];
+    int n = left_groups(d, groups);
     applied_at[d] = now;
-    for (int k = 1; k < sorm; k++) {
-        // The left-side columns can't change while d is applied: a group agrees on them, so
-        // equating one of them finds its cells equal. Agreement is then the same relation for
-        // every pivot, and a pivot already grouped would equate part of a group already equal.
-        if (grouped[k])
-            continue;
-        int n = 0;
-        for (int l = k + 1; l < sorm; l++) {
-            if (!agree(k, l, left[d]))
-                continue;
-            if (n == 0)
-                group[n++] = k;
-            group[n++] = l;
-            grouped[l] = true;
-        }
-        for (int i = 0; n > 0 && right[d][i] != 0; i++)
-            changed = equate(group, n, right[d][i], now) || changed;
+    bool changed = false;
+    for (int g = 0; g < n; g++) {
+        int group[ROWS], size = 0;
+        for (uint32_t rest = groups[g]; rest != 0; rest &= rest - 1)
+            group[size++] = __builtin_ctz(rest);
+        for (int i = 0; right[d][i] != 0; i++)
+            changed = equate(group, size, right[d][i], now) || changed;
     }
     return changed;
 }
@@ -149,8 +173,9 @@ static bool settled(int d)
     return true;
 }
 
-// prepare: the sides of every dependency with each column once, and the cells as ranks
-static void prepare()
+// prepare: the sides of every dependency with each column once, and the cells as ranks, by
+// number when numbers is set
+static void prepare(bool numbers)
 {
     // A column given twice needs one comparison, and one equating: the second finds the
     // group's cells equal already.
@@ -158,15 +183,17 @@ static void prepare()
         distinct(lhs_cols[d], left[d]);
         distinct(rhs_cols[d], right[d]);
     }
-    to_ranks();
+    to_ranks(numbers);
 }
 
 // chase: applies the dependencies in order, pass after pass, until a pass changes no cell;
 // returns the number of passes. After each application that changed a cell, step_hook (when
-// set) sees the tableau as it then stands.
+// set) sees the tableau as it then stands. Symbols are ordered by number, so that the smaller
+// index wins as the trace shows it: the order picks which symbol names a merged class, never
+// which cells are merged, so the verdict and the passes are those of any other order.
 int chase()
 {
-    prepare();
+    prepare(true);
     for (int d = 0; d < fd_count; d++)
         applied_at[d] = 0;
     for (int c = 0; c < COLS; c++)
@@ -334,7 +361,7 @@ static void name_classes()
 // fixpoint: the chase's final tableau without its passes; returns the class look-ups it made
 int fixpoint()
 {
-    prepare();
+    prepare(false);
     start_classes();
     head = waiting = work = 0;
     for (int d = 0; d < fd_count; d++)

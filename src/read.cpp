@@ -125,6 +125,7 @@ static bool mark_component(int r)
         }
     }
     warn_component(r, names, k);
+    int n = 0;
     for (int l = 0; l <= k; l++) {
         int c = keres(tabla[0], names[l]);
         if (c < 0 && oszlm == COLS) {
@@ -136,8 +137,11 @@ static bool mark_component(int r)
             c = oszlm++;
             tabla[0][c] = names[l];
         }
+        if (tabla[r][c] != "0")
+            comp_cols[r][n++] = c;
         tabla[r][c] = "0";
     }
+    comp_cols[r][n] = 0;
     return true;
 }
 

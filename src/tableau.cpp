@@ -12,6 +12,7 @@ std::filesystem::path out_name;
 std::string tabla[ROWS][COLS];
 int sorm = 0;
 int oszlm = 0;
+int comp_cols[ROWS][COLS];
 int lhs_cols[FDS][SIDE];
 int rhs_cols[FDS][SIDE];
 int fd_count = 0;
@@ -25,9 +26,11 @@ bool input_bom = false;
 // label to "T"; the bounds go back to 0 until the decomposition is read
 void init_tabla()
 {
-    for (int r = 0; r < ROWS; r++)
+    for (int r = 0; r < ROWS; r++) {
         for (int c = 0; c < COLS; c++)
             tabla[r][c] = std::to_string(r);
+        comp_cols[r][0] = 0;
+    }
     tabla[0][0] = "T";
     sorm = 0;
     oszlm = 0;

@@ -4,12 +4,14 @@
 #ifndef LOSSLESS_TABLEAU_H
 #define LOSSLESS_TABLEAU_H
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 const int ROWS = 31;  // tableau rows: the header row 0 and rows 1 … 30
 const int COLS = 51;  // tableau columns: the label column 0 and attribute columns 1 … 50
@@ -30,6 +32,9 @@ extern bool input_bom;  // it starts with UTF-8's byte-order mark, which is no p
 extern std::string tabla[ROWS][COLS];
 extern int sorm;  // exclusive bound of the component rows: components + 1, 0 before reading
 extern int oszlm; // exclusive bound of the attribute columns: attributes + 1, 0 before reading
+// comp_cols[r]: the columns of component row r, 1 … sorm-1, in the order its line names them,
+// each once, ended by 0
+extern int comp_cols[ROWS][COLS];
 
 // Column lists: one side of one dependency, 1-based attribute columns (-1 for a name that is
 // no attribute) ended by 0. Dependency d, for d in 0 … fd_count-1, is lhs_cols[d] -> rhs_cols[d].
@@ -83,14 +88,39 @@ void init_tabla(); // every cell its row's symbol, the bounds 0
 int keres(const std::string *row, const std::string &name); // lowest column of name, or -1
 
 // chase.cpp
-int chase();    // the chase, pass after pass; returns the passes
+int left_groups(int d, uint32_t *groups); // the rows agreeing on d's left side, while chasing
+int chase();                              // the chase, pass after pass; returns the passes
 int fixpoint(); // the chase's final tableau computed directly; returns its class look-ups
 int full_row(); // the first row of "0" only, or 0
 int lossless(); // 1 when some row holds only "0", else 0
 int vm_e();     // 1: lossless, 0: not lossless, -1: refused (the message is already out)
 
 // trace.cpp
-void watch_chase();            // has the chase step, noting each step that changes a cell
+// The record of the chase that -t shows, on the console and on the page: the tableau as read,
+// and each application of a dependency that changed a cell.
+struct Change {
+    int r, c;        // the cell
+    std::string was; // its symbol before the application
+    std::string now; // and after it
+};
+struct Step {
+    int pass;                     // the pass, from 1
+    int d;                        // the dependency, from 0
+    std::vector<uint32_t> groups; // the rows agreeing on the left side but not on the right
+    std::vector<Change> changes;  // the cells it changed, row by row
+};
+extern std::string start_cells[ROWS][COLS];      // the cells as the decomposition reader left them
+extern std::vector<Step> steps;                  // the applications that changed a cell, in order
+void watch_chase();                              // has the chase step, recording each step
+std::string notation(const std::string &symbol); // "a", or b and the row symbol
+std::string columns_line();                      // the line of the column numbering
+std::string rows_line();                         // the line of the rows' components
+extern const char NOTATION_LINE[];               // the line that explains the symbols
+std::string step_header(const Step &s);          // the line that names a step and its groups
+std::vector<std::string> change_lines(const Step &s); // a step's changes, a line a column
+std::string final_header();                           // the line over the final tableau
+std::string proof(int verdict);                       // why the verdict holds
+std::string wrap(const std::string &text);            // prose broken into lines of 79 characters
 void print_trace(int verdict); // the numbering, the tableaux, the steps and the proof
 
 // report.cpp

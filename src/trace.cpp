@@ -1,20 +1,24 @@
-// trace.cpp: the run that shows the chase (-t): the column numbering, the tableau as the
-// decomposition left it, every application of a dependency that changed a cell, the final
-// tableau and why the verdict holds. It watches the chase through step_hook and prints after it.
+// trace.cpp: the run that shows the chase (-t): the column numbering, the rows' components and
+// the notation, the tableau as the decomposition left it, every application of a dependency that
+// changed a cell with the rows that agreed and the tableau it left, the final tableau and why the
+// verdict holds. It records the chase through step_hook and prints after it; the page is made
+// from the same record and the same lines.
 #include "tableau.h"
 
 #include <algorithm>
 #include <iostream>
-#include <vector>
 
-static std::string start[ROWS][COLS];  // the cells as the decomposition reader left them
-static std::string seen[ROWS][COLS];   // the cells as the last step left them
-static std::vector<std::string> steps; // one line for each step that changed a cell
-static int last_pass;                  // the pass of the last such step, 0 while there is none
+std::string start_cells[ROWS][COLS];
+std::vector<Step> steps;
 
-// notation: a symbol as the textbooks write it: "a" for the distinguished "0", b and its text
-// for the others
-static std::string notation(const std::string &symbol)
+const char NOTATION_LINE[] =
+    "Jelek: a = kitüntetett jel (az attribútum a sor komponensében van), bN = az N. sor saját "
+    "jele; oszloponként más-más érték.";
+
+static std::string seen[ROWS][COLS]; // the cells as the last step left them
+const size_t LINE = 79;              // the longest line of prose, in characters
+
+std::string notation(const std::string &symbol)
 {
     return symbol == "0" ? "a" : "b" + shown(symbol);
 }
@@ -28,9 +32,29 @@ static size_t width(const std::string &text)
     return n;
 }
 
+std::string wrap(const std::string &text)
+{
+    std::string out, line;
+    for (size_t i = 0; i < text.size();) {
+        size_t word = text.find_first_not_of(' ', i);
+        word = word == std::string::npos ? text.size() : word;
+        size_t end = std::min(text.find(' ', word), text.size());
+        std::string blanks = text.substr(i, word - i), w = text.substr(word, end - word);
+        // A word that would pass the end of the line begins the next one, four blanks in.
+        if (!line.empty() && width(line) + width(blanks) + width(w) > LINE) {
+            out += line + "\n";
+            line = "    " + w;
+        } else {
+            line += blanks + w;
+        }
+        i = end;
+    }
+    return out + line;
+}
+
 // table: the tableau of cells as lines of left-aligned columns two blanks apart: the attribute
-// names over the component rows r1, r2, …
-static std::string table(const std::string (*cells)[COLS])
+// names over the component rows r1, r2, …; a cell where marked is set gets a * after its symbol
+static std::string table(const std::string (*cells)[COLS], const bool (*marked)[COLS] = nullptr)
 {
     std::vector<std::vector<std::string>> lines(1, std::vector<std::string>(1));
     for (int c = 1; c < oszlm; c++)
@@ -38,7 +62,7 @@ static std::string table(const std::string (*cells)[COLS])
     for (int r = 1; r < sorm; r++) {
         lines.push_back({"r" + std::to_string(r)});
         for (int c = 1; c < oszlm; c++)
-            lines.back().push_back(notation(cells[r][c]));
+            lines.back().push_back(notation(cells[r][c]) + (marked && marked[r][c] ? "*" : ""));
     }
     std::vector<size_t> widths(static_cast<size_t>(oszlm > 0 ? oszlm : 1), 0);
     for (const auto &line : lines)
@@ -57,8 +81,8 @@ static std::string table(const std::string (*cells)[COLS])
     return text;
 }
 
-// side: the names of the columns of a side, each once, joined by commas
-static std::string side(const int *columns)
+// names: the names of the columns of a list, up to its 0, joined by commas
+static std::string names(const int *columns)
 {
     std::string s;
     for (int i = 0; columns[i] != 0; i++)
@@ -66,68 +90,180 @@ static std::string side(const int *columns)
     return s;
 }
 
-// note_step: the line of the application of dependency d in pass that changed the cells where
-// the tableau now differs from what the last step left
-static void note_step(int pass, int d)
+// row_list: the rows of a row set, "r3, r4, r5"
+static std::string row_list(uint32_t rows)
 {
-    std::string line = std::to_string(pass) + ". kör, " + std::to_string(d + 1) + ". függőség (" +
-                       side(left[d]) + "->" + side(right[d]) + "):";
-    const char *sep = " ";
-    for (int r = 1; r < sorm; r++) {
-        for (int c = 1; c < oszlm; c++) {
-            if (tabla[r][c] == seen[r][c])
-                continue;
-            line += sep + ("r" + std::to_string(r)) + "." + shown(tabla[0][c]) + ": " +
-                    notation(seen[r][c]) + " -> " + notation(tabla[r][c]);
-            seen[r][c] = tabla[r][c];
-            sep = ", ";
-        }
-    }
-    steps.push_back(line);
-    last_pass = pass;
+    std::string s;
+    for (; rows != 0; rows &= rows - 1)
+        s += (s.empty() ? "r" : ", r") + std::to_string(__builtin_ctz(rows));
+    return s;
 }
 
-// watch_chase: keeps the tableau as read and has the chase step, noting each step that
-// changes a cell
-void watch_chase()
-{
-    for (int r = 0; r < ROWS; r++)
-        for (int c = 0; c < COLS; c++)
-            start[r][c] = seen[r][c] = tabla[r][c];
-    steps.clear();
-    last_pass = 0;
-    step_hook = note_step;
-}
-
-// proof: why the verdict holds, in a sentence or two
-static std::string proof(int verdict)
-{
-    if (verdict == 1)
-        return "Az r" + std::to_string(full_row()) +
-               " sor csupa a: a függőségek miatt a komponensekre vett vetületek "
-               "összekapcsolásának minden sora benne van a relációban.";
-    return "A végső tabló relációként teljesíti az összes függőséget, a komponensekre vett "
-           "vetületeinek összekapcsolása viszont tartalmazza a csupa a sort, amely nincs a "
-           "tablóban: ez ellenpélda.";
-}
-
-// print_trace: prints the numbering, the tableaux, the steps and the verdict with its proof
-void print_trace(int verdict)
+std::string columns_line()
 {
     std::string text = "Oszlopok:";
     for (int c = 1; c < oszlm; c++)
         text += (c > 1 ? ", " : " ") + std::to_string(c) + " = " + shown(tabla[0][c]);
-    if (oszlm <= 1)
-        text += " nincsenek";
-    text += "\n\nKezdő tabló:\n" + table(start) + "\n";
-    for (const std::string &line : steps)
-        text += line + "\n";
-    if (steps.empty())
-        text += "Egyik függőség sem változtat a tablón.\n";
+    return oszlm <= 1 ? text + " nincsenek" : text;
+}
+
+std::string rows_line()
+{
+    std::string text = "Sorok:";
+    for (int r = 1; r < sorm; r++)
+        text += (r > 1 ? "; r" : " r") + std::to_string(r) + " = " + names(comp_cols[r]);
+    return sorm <= 1 ? text + " nincsenek" : text;
+}
+
+std::string step_header(const Step &s)
+{
+    std::string text = std::to_string(s.pass) + ". kör, " + std::to_string(s.d + 1) +
+                       ". függőség (" + names(left[s.d]) + "->" + names(right[s.d]) +
+                       "), a bal oldalon egyező sorok: ";
+    for (size_t g = 0; g < s.groups.size(); g++)
+        text += (g > 0 ? "; " : "") + row_list(s.groups[g]);
+    return text;
+}
+
+std::vector<std::string> change_lines(const Step &s)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; right[s.d][i] != 0; i++) {
+        int c = right[s.d][i];
+        // The pairs of old and new symbol, in the order of their first rows, with their rows.
+        std::vector<std::pair<const Change *, uint32_t>> pairs;
+        for (const Change &ch : s.changes) {
+            if (ch.c != c)
+                continue;
+            auto same = std::find_if(pairs.begin(), pairs.end(), [&ch](const auto &p) {
+                return p.first->was == ch.was && p.first->now == ch.now;
+            });
+            if (same == pairs.end())
+                pairs.push_back({&ch, 1u << ch.r});
+            else
+                same->second |= 1u << ch.r;
+        }
+        if (pairs.empty())
+            continue;
+        std::string line = shown(tabla[0][c]) + ": ";
+        for (size_t p = 0; p < pairs.size(); p++)
+            line += (p > 0 ? ", " : "") + notation(pairs[p].first->was) + " -> " +
+                    notation(pairs[p].first->now) + " (" + row_list(pairs[p].second) + ")";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// disagree: true when the rows of group do not all hold the same symbol, before the step, in
+// some column of the right side of d
+static bool disagree(uint32_t group, int d)
+{
+    int first = __builtin_ctz(group);
+    for (int i = 0; right[d][i] != 0; i++)
+        for (uint32_t rest = group; rest != 0; rest &= rest - 1)
+            if (seen[__builtin_ctz(rest)][right[d][i]] != seen[first][right[d][i]])
+                return true;
+    return false;
+}
+
+// note_step: records the application of dependency d in pass: the groups that it equated and
+// the cells where the tableau now differs from what the last step left
+static void note_step(int pass, int d)
+{
+    Step s{pass, d, {}, {}};
+    uint32_t groups[ROWS];
+    int n = left_groups(d, groups);
+    for (int g = 0; g < n; g++)
+        if (disagree(groups[g], d))
+            s.groups.push_back(groups[g]);
+    for (int r = 1; r < sorm; r++) {
+        for (int c = 1; c < oszlm; c++) {
+            if (tabla[r][c] == seen[r][c])
+                continue;
+            s.changes.push_back({r, c, seen[r][c], tabla[r][c]});
+            seen[r][c] = tabla[r][c];
+        }
+    }
+    steps.push_back(s);
+}
+
+void watch_chase()
+{
+    for (int r = 0; r < ROWS; r++)
+        for (int c = 0; c < COLS; c++)
+            start_cells[r][c] = seen[r][c] = tabla[r][c];
+    steps.clear();
+    step_hook = note_step;
+}
+
+std::string final_header()
+{
     // The chase ends with the first pass that changes nothing: the one after the last step.
-    text += "\nVégső tabló (" + std::to_string(last_pass + 1) + " kör):\n" + table(tabla) + "\n";
+    if (steps.empty())
+        return "Végső tabló (1 kör):";
+    return "Végső tabló (" + std::to_string(steps.back().pass + 1) +
+           " kör; az utolsó már nem változtatott):";
+}
+
+// start_full: the first row that held only "0" in the tableau as read, or 0
+static int start_full()
+{
+    for (int r = 1; r < sorm; r++)
+        if (std::all_of(start_cells[r] + 1, start_cells[r] + oszlm,
+                        [](const std::string &s) { return s == "0"; }))
+            return r;
+    return 0;
+}
+
+std::string proof(int verdict)
+{
+    if (verdict != 1)
+        return "A végső tabló relációnak tekintve (minden jel egy-egy érték) teljesíti az összes "
+               "függőséget, a komponensekre vett vetületeinek természetes összekapcsolása "
+               "viszont tartalmazza a csupa „a” jelből álló sort, amely nincs a tablóban: ez "
+               "ellenpélda.";
+    // A component that holds every attribute needs no dependency: say so, rather than credit them.
+    if (int r = start_full())
+        return "Az r" + std::to_string(r) +
+               " sor már a kezdő tablóban csupa „a” jelből áll: a komponense tartalmazza az "
+               "összes attribútumot, így a felbontás a függőségektől függetlenül veszteségmentes.";
+    return "Az r" + std::to_string(full_row()) +
+           " sor csupa „a” jelből áll, ezért bármely, a függőségeket teljesítő relációban a "
+           "komponensekre vett vetületek természetes összekapcsolásának minden sora benne van "
+           "az eredeti relációban is.";
+}
+
+// replay: applies the changes of step s to cells, marking the cells it changed
+static void replay(std::string (*cells)[COLS], const Step &s, bool (*marked)[COLS])
+{
+    for (int r = 0; r < ROWS; r++)
+        std::fill(marked[r], marked[r] + COLS, false);
+    for (const Change &ch : s.changes) {
+        cells[ch.r][ch.c] = ch.now;
+        marked[ch.r][ch.c] = true;
+    }
+}
+
+void print_trace(int verdict)
+{
+    std::string text = wrap(columns_line()) + "\n" + wrap(rows_line()) + "\n" +
+                       wrap(NOTATION_LINE) + "\n\nKezdő tabló:\n" + table(start_cells) + "\n";
+    static std::string cells[ROWS][COLS];
+    static bool marked[ROWS][COLS];
+    for (int r = 0; r < ROWS; r++)
+        std::copy(start_cells[r], start_cells[r] + COLS, cells[r]);
+    for (const Step &s : steps) {
+        text += wrap(step_header(s)) + "\n";
+        for (const std::string &line : change_lines(s))
+            text += "    " + line + "\n";
+        replay(cells, s, marked);
+        text += table(cells, marked) + "\n";
+    }
+    if (steps.empty())
+        text += "Egyik függőség sem változtat a tablón.\n\n";
+    text += final_header() + "\n" + table(tabla) + "\n";
     text += std::string("Eredmény: ") + (verdict == 1 ? "" : "nem ") + "veszteségmentes\n" +
-            proof(verdict) + "\n\n";
+            wrap(proof(verdict)) + "\n\n";
     step_hook = nullptr;
     put_text(std::cout, text);
 }

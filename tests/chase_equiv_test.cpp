@@ -118,9 +118,35 @@ void expect_cells(const Grid &want, const char *chase)
             ASSERT_EQ(tabla[r][c], want[r][c]) << chase << ", cell " << r << "," << c;
 }
 
-// expect_same_as_literal: chases the tableau step by step, comparing the passes and every cell
-// with the literal steps, then from the same start to its fixpoint directly, comparing every
-// cell and the verdict
+// smaller_number: true when symbol a has the smaller number, "0" the smallest
+bool smaller_number(const std::string &a, const std::string &b)
+{
+    return std::stoi(a) < std::stoi(b);
+}
+
+// expect_classes: the tableau's cells fall into the classes of want in every column (two cells
+// equal exactly when they are equal in want), and each class is named by the symbol of the
+// smallest number that its cells held in start
+void expect_classes(const Grid &want, const Grid &start)
+{
+    for (int c = 1; c < oszlm; c++) {
+        for (int r = 1; r < sorm; r++) {
+            std::string name = start[r][c];
+            for (int l = 1; l < sorm; l++) {
+                ASSERT_EQ(tabla[r][c] == tabla[l][c], want[r][c] == want[l][c])
+                    << "step by step, rows " << r << " and " << l << ", column " << c;
+                if (want[l][c] == want[r][c] && smaller_number(start[l][c], name))
+                    name = start[l][c];
+            }
+            ASSERT_EQ(tabla[r][c], name) << "step by step, cell " << r << "," << c;
+        }
+    }
+}
+
+// expect_same_as_literal: chases the tableau step by step, comparing the passes and the classes
+// of every column with the literal steps (the step-by-step chase names a class by number, the
+// literal steps byte by byte), then from the same start to its fixpoint directly, comparing
+// every cell and the verdict
 void expect_same_as_literal()
 {
     static Grid start, literal;
@@ -128,7 +154,7 @@ void expect_same_as_literal()
     copy_grid(tabla, literal);
     int expected = literal_chase(literal);
     ASSERT_EQ(chase(), expected);
-    expect_cells(literal, "step by step");
+    expect_classes(literal, start);
     int verdict = lossless();
     copy_grid(start, tabla);
     fixpoint();

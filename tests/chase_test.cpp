@@ -65,6 +65,12 @@ TEST_F(Run, ChaseTable)
     EXPECT_EQ(tabla[9][3], "10");
     EXPECT_EQ(tabla[10][3], "10");
     EXPECT_EQ(tabla[8][3], "8");
+    // The chase that the trace shows orders by number: there the smaller index, "9", wins.
+    ASSERT_TRUE(load(nine_ten));
+    ASSERT_TRUE(read_deps());
+    EXPECT_EQ(chase(), 2);
+    EXPECT_EQ(tabla[9][3], "9");
+    EXPECT_EQ(tabla[10][3], "9");
 }
 
 TEST_F(Run, ChasePassCounts)

@@ -38,16 +38,22 @@ const std::string OVERVIEW = "A,B\nB,C\n\nB->C\n";
 const std::string OVERVIEW_ECHO = "2;  => 3; \n\n";
 const std::string USAGE_START = "Használat: lossless [-t] [INPUT [OUTPUT]]\n";
 const std::string LOSSY_PROOF =
-    "A végső tabló relációként teljesíti az összes függőséget, a komponensekre vett "
-    "vetületeinek összekapcsolása viszont tartalmazza a csupa a sort, amely nincs a "
-    "tablóban: ez ellenpélda.\n\n";
+    "A végső tabló relációnak tekintve (minden jel egy-egy érték) teljesíti az\n"
+    "    összes függőséget, a komponensekre vett vetületeinek természetes\n"
+    "    összekapcsolása viszont tartalmazza a csupa „a” jelből álló sort, amely\n"
+    "    nincs a tablóban: ez ellenpélda.\n\n";
+// The line that explains the symbols, wrapped at 79 characters.
+const std::string NOTATION =
+    "Jelek: a = kitüntetett jel (az attribútum a sor komponensében van), bN = az N.\n"
+    "    sor saját jele; oszloponként más-más érték.\n";
 
-// lossless_proof: the proof of a lossless verdict whose row r holds only a's
+// lossless_proof: the proof of a lossless verdict whose row r (1 … 9) holds only a's
 std::string lossless_proof(int r)
 {
     return "Az r" + std::to_string(r) +
-           " sor csupa a: a függőségek miatt a komponensekre vett vetületek "
-           "összekapcsolásának minden sora benne van a relációban.\n\n";
+           " sor csupa „a” jelből áll, ezért bármely, a függőségeket teljesítő\n"
+           "    relációban a komponensekre vett vetületek természetes összekapcsolásának\n"
+           "    minden sora benne van az eredeti relációban is.\n\n";
 }
 
 // warning: the warning msg about line n of in.txt
@@ -73,22 +79,29 @@ std::string EMPTY_NAME(int n)
 }
 
 // The trace of the three-line example.
-const std::string OVERVIEW_TRACE = "Oszlopok: 1 = A, 2 = B, 3 = C\n"
-                                   "\n"
-                                   "Kezdő tabló:\n"
-                                   "    A   B  C\n"
-                                   "r1  a   a  b1\n"
-                                   "r2  b2  a  a\n"
-                                   "\n"
-                                   "1. kör, 1. függőség (B->C): r1.C: b1 -> a\n"
-                                   "\n"
-                                   "Végső tabló (2 kör):\n"
-                                   "    A   B  C\n"
-                                   "r1  a   a  a\n"
-                                   "r2  b2  a  a\n"
-                                   "\n"
-                                   "Eredmény: veszteségmentes\n" +
-                                   lossless_proof(1);
+const std::string OVERVIEW_TRACE =
+    "Oszlopok: 1 = A, 2 = B, 3 = C\n"
+    "Sorok: r1 = A,B; r2 = B,C\n" +
+    NOTATION +
+    "\n"
+    "Kezdő tabló:\n"
+    "    A   B  C\n"
+    "r1  a   a  b1\n"
+    "r2  b2  a  a\n"
+    "\n"
+    "1. kör, 1. függőség (B->C), a bal oldalon egyező sorok: r1, r2\n"
+    "    C: b1 -> a (r1)\n"
+    "    A   B  C\n"
+    "r1  a   a  a*\n"
+    "r2  b2  a  a\n"
+    "\n"
+    "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+    "    A   B  C\n"
+    "r1  a   a  a\n"
+    "r2  b2  a  a\n"
+    "\n"
+    "Eredmény: veszteségmentes\n" +
+    lossless_proof(1);
 
 // setting: the environment variable name, or fallback when it is not set
 std::string setting(const char *name, const std::string &fallback)
@@ -547,18 +560,25 @@ const std::vector<Row> &rows()
          {"-t", "in.txt", "out.txt"},
          "",
          "A,B\nB,C\n\nA->B\n",
-         "1;  => 2; \n\n"
-         "Oszlopok: 1 = A, 2 = B, 3 = C\n\n"
-         "Kezdő tabló:\n"
-         "    A   B  C\n"
-         "r1  a   a  b1\n"
-         "r2  b2  a  a\n\n"
-         "Egyik függőség sem változtat a tablón.\n\n"
-         "Végső tabló (1 kör):\n"
-         "    A   B  C\n"
-         "r1  a   a  b1\n"
-         "r2  b2  a  a\n\n"
-         "Eredmény: nem veszteségmentes\n" +
+         "1;  => 2; \n"
+         "\n"
+         "Oszlopok: 1 = A, 2 = B, 3 = C\n"
+         "Sorok: r1 = A,B; r2 = B,C\n" +
+             NOTATION +
+             "\n"
+             "Kezdő tabló:\n"
+             "    A   B  C\n"
+             "r1  a   a  b1\n"
+             "r2  b2  a  a\n"
+             "\n"
+             "Egyik függőség sem változtat a tablón.\n"
+             "\n"
+             "Végső tabló (1 kör):\n"
+             "    A   B  C\n"
+             "r1  a   a  b1\n"
+             "r2  b2  a  a\n"
+             "\n"
+             "Eredmény: nem veszteségmentes\n" +
              LOSSY_PROOF,
          "",
          0,
@@ -568,22 +588,47 @@ const std::vector<Row> &rows()
          {"-t", "in.txt", "out.txt"},
          "",
          "A,B\nB,C\nC,D\n\nC->D\nB->C\n",
-         "3;  => 4; \n2;  => 3; \n\n"
-         "Oszlopok: 1 = A, 2 = B, 3 = C, 4 = D\n\n"
-         "Kezdő tabló:\n"
-         "    A   B   C   D\n"
-         "r1  a   a   b1  b1\n"
-         "r2  b2  a   a   b2\n"
-         "r3  b3  b3  a   a\n\n"
-         "1. kör, 1. függőség (C->D): r2.D: b2 -> a\n"
-         "1. kör, 2. függőség (B->C): r1.C: b1 -> a\n"
-         "2. kör, 1. függőség (C->D): r1.D: b1 -> a\n\n"
-         "Végső tabló (3 kör):\n"
-         "    A   B   C  D\n"
-         "r1  a   a   a  a\n"
-         "r2  b2  a   a  a\n"
-         "r3  b3  b3  a  a\n\n"
-         "Eredmény: veszteségmentes\n" +
+         "3;  => 4; \n"
+         "2;  => 3; \n"
+         "\n"
+         "Oszlopok: 1 = A, 2 = B, 3 = C, 4 = D\n"
+         "Sorok: r1 = A,B; r2 = B,C; r3 = C,D\n" +
+             NOTATION +
+             "\n"
+             "Kezdő tabló:\n"
+             "    A   B   C   D\n"
+             "r1  a   a   b1  b1\n"
+             "r2  b2  a   a   b2\n"
+             "r3  b3  b3  a   a\n"
+             "\n"
+             "1. kör, 1. függőség (C->D), a bal oldalon egyező sorok: r2, r3\n"
+             "    D: b2 -> a (r2)\n"
+             "    A   B   C   D\n"
+             "r1  a   a   b1  b1\n"
+             "r2  b2  a   a   a*\n"
+             "r3  b3  b3  a   a\n"
+             "\n"
+             "1. kör, 2. függőség (B->C), a bal oldalon egyező sorok: r1, r2\n"
+             "    C: b1 -> a (r1)\n"
+             "    A   B   C   D\n"
+             "r1  a   a   a*  b1\n"
+             "r2  b2  a   a   a\n"
+             "r3  b3  b3  a   a\n"
+             "\n"
+             "2. kör, 1. függőség (C->D), a bal oldalon egyező sorok: r1, r2, r3\n"
+             "    D: b1 -> a (r1)\n"
+             "    A   B   C  D\n"
+             "r1  a   a   a  a*\n"
+             "r2  b2  a   a  a\n"
+             "r3  b3  b3  a  a\n"
+             "\n"
+             "Végső tabló (3 kör; az utolsó már nem változtatott):\n"
+             "    A   B   C  D\n"
+             "r1  a   a   a  a\n"
+             "r2  b2  a   a  a\n"
+             "r3  b3  b3  a  a\n"
+             "\n"
+             "Eredmény: veszteségmentes\n" +
              lossless_proof(1),
          "",
          0,
@@ -593,32 +638,312 @@ const std::vector<Row> &rows()
          {"-t", "in.txt", "out.txt"},
          "",
          "Student,Course\nCourse,Instructor\n\nCourse,Course->Instructor\n",
-         "2; 2;  => 3; \n\n"
-         "Oszlopok: 1 = Student, 2 = Course, 3 = Instructor\n\n"
-         "Kezdő tabló:\n"
-         "    Student  Course  Instructor\n"
-         "r1  a        a       b1\n"
-         "r2  b2       a       a\n\n"
-         "1. kör, 1. függőség (Course->Instructor): r1.Instructor: b1 -> a\n\n"
-         "Végső tabló (2 kör):\n"
-         "    Student  Course  Instructor\n"
-         "r1  a        a       a\n"
-         "r2  b2       a       a\n\n"
-         "Eredmény: veszteségmentes\n" +
+         "2; 2;  => 3; \n"
+         "\n"
+         "Oszlopok: 1 = Student, 2 = Course, 3 = Instructor\n"
+         "Sorok: r1 = Student,Course; r2 = Course,Instructor\n" +
+             NOTATION +
+             "\n"
+             "Kezdő tabló:\n"
+             "    Student  Course  Instructor\n"
+             "r1  a        a       b1\n"
+             "r2  b2       a       a\n"
+             "\n"
+             "1. kör, 1. függőség (Course->Instructor), a bal oldalon egyező sorok: r1, r2\n"
+             "    Instructor: b1 -> a (r1)\n"
+             "    Student  Course  Instructor\n"
+             "r1  a        a       a*\n"
+             "r2  b2       a       a\n"
+             "\n"
+             "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+             "    Student  Course  Instructor\n"
+             "r1  a        a       a\n"
+             "r2  b2       a       a\n"
+             "\n"
+             "Eredmény: veszteségmentes\n" +
              lossless_proof(1),
          "",
          0,
          "Student,Course\nCourse,Instructor\n\nCourse,Course->Instructor\n\n\n" + OK},
+        // Step D,E->C changes r1.C and r2.C too, outside its group: the whole column's b1 becomes
+        // a.
+        {"trace_of_the_ullman_example",
+         {"-t", "in.txt", "out.txt"},
+         "",
+         "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n",
+         "1;  => 5; \n"
+         "3;  => 5; \n"
+         "5;  => 2; \n"
+         "2; 4;  => 5; \n"
+         "5; 4;  => 1; \n"
+         "\n"
+         "Oszlopok: 1 = A, 2 = D, 3 = B, 4 = E, 5 = C\n"
+         "Sorok: r1 = A,D; r2 = A,B; r3 = B,E; r4 = C,D,E; r5 = A,E\n" +
+             NOTATION +
+             "\n"
+             "Kezdő tabló:\n"
+             "    A   D   B   E   C\n"
+             "r1  a   a   b1  b1  b1\n"
+             "r2  a   b2  a   b2  b2\n"
+             "r3  b3  b3  a   a   b3\n"
+             "r4  b4  a   b4  a   a\n"
+             "r5  a   b5  b5  a   b5\n"
+             "\n"
+             "1. kör, 1. függőség (A->C), a bal oldalon egyező sorok: r1, r2, r5\n"
+             "    C: b2 -> b1 (r2), b5 -> b1 (r5)\n"
+             "    A   D   B   E   C\n"
+             "r1  a   a   b1  b1  b1\n"
+             "r2  a   b2  a   b2  b1*\n"
+             "r3  b3  b3  a   a   b3\n"
+             "r4  b4  a   b4  a   a\n"
+             "r5  a   b5  b5  a   b1*\n"
+             "\n"
+             "1. kör, 2. függőség (B->C), a bal oldalon egyező sorok: r2, r3\n"
+             "    C: b3 -> b1 (r3)\n"
+             "    A   D   B   E   C\n"
+             "r1  a   a   b1  b1  b1\n"
+             "r2  a   b2  a   b2  b1\n"
+             "r3  b3  b3  a   a   b1*\n"
+             "r4  b4  a   b4  a   a\n"
+             "r5  a   b5  b5  a   b1\n"
+             "\n"
+             "1. kör, 3. függőség (C->D), a bal oldalon egyező sorok: r1, r2, r3, r5\n"
+             "    D: b2 -> a (r2), b3 -> a (r3), b5 -> a (r5)\n"
+             "    A   D   B   E   C\n"
+             "r1  a   a   b1  b1  b1\n"
+             "r2  a   a*  a   b2  b1\n"
+             "r3  b3  a*  a   a   b1\n"
+             "r4  b4  a   b4  a   a\n"
+             "r5  a   a*  b5  a   b1\n"
+             "\n"
+             "1. kör, 4. függőség (D,E->C), a bal oldalon egyező sorok: r3, r4, r5\n"
+             "    C: b1 -> a (r1, r2, r3, r5)\n"
+             "    A   D  B   E   C\n"
+             "r1  a   a  b1  b1  a*\n"
+             "r2  a   a  a   b2  a*\n"
+             "r3  b3  a  a   a   a*\n"
+             "r4  b4  a  b4  a   a\n"
+             "r5  a   a  b5  a   a*\n"
+             "\n"
+             "1. kör, 5. függőség (C,E->A), a bal oldalon egyező sorok: r3, r4, r5\n"
+             "    A: b3 -> a (r3), b4 -> a (r4)\n"
+             "    A   D  B   E   C\n"
+             "r1  a   a  b1  b1  a\n"
+             "r2  a   a  a   b2  a\n"
+             "r3  a*  a  a   a   a\n"
+             "r4  a*  a  b4  a   a\n"
+             "r5  a   a  b5  a   a\n"
+             "\n"
+             "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+             "    A  D  B   E   C\n"
+             "r1  a  a  b1  b1  a\n"
+             "r2  a  a  a   b2  a\n"
+             "r3  a  a  a   a   a\n"
+             "r4  a  a  b4  a   a\n"
+             "r5  a  a  b5  a   a\n"
+             "\n"
+             "Eredmény: veszteségmentes\n" +
+             lossless_proof(3),
+         "",
+         0,
+         "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n\n\n" + OK},
+        // From ten rows up the number decides, not the text: b10 -> b9, not b9 -> b10.
+        {"trace_smaller_index_wins",
+         {"-t", "in.txt", "out.txt"},
+         "",
+         "Z\nZ\nZ\nZ\nZ\nZ\nZ\nZ\nY\nY\nX\n\nY->X\n",
+         "2;  => 3; \n"
+         "\n"
+         "Oszlopok: 1 = Z, 2 = Y, 3 = X\n"
+         "Sorok: r1 = Z; r2 = Z; r3 = Z; r4 = Z; r5 = Z; r6 = Z; r7 = Z; r8 = Z; r9 = Y;\n"
+         "    r10 = Y; r11 = X\n" +
+             NOTATION +
+             "\n"
+             "Kezdő tabló:\n"
+             "     Z    Y    X\n"
+             "r1   a    b1   b1\n"
+             "r2   a    b2   b2\n"
+             "r3   a    b3   b3\n"
+             "r4   a    b4   b4\n"
+             "r5   a    b5   b5\n"
+             "r6   a    b6   b6\n"
+             "r7   a    b7   b7\n"
+             "r8   a    b8   b8\n"
+             "r9   b9   a    b9\n"
+             "r10  b10  a    b10\n"
+             "r11  b11  b11  a\n"
+             "\n"
+             "1. kör, 1. függőség (Y->X), a bal oldalon egyező sorok: r9, r10\n"
+             "    X: b10 -> b9 (r10)\n"
+             "     Z    Y    X\n"
+             "r1   a    b1   b1\n"
+             "r2   a    b2   b2\n"
+             "r3   a    b3   b3\n"
+             "r4   a    b4   b4\n"
+             "r5   a    b5   b5\n"
+             "r6   a    b6   b6\n"
+             "r7   a    b7   b7\n"
+             "r8   a    b8   b8\n"
+             "r9   b9   a    b9\n"
+             "r10  b10  a    b9*\n"
+             "r11  b11  b11  a\n"
+             "\n"
+             "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+             "     Z    Y    X\n"
+             "r1   a    b1   b1\n"
+             "r2   a    b2   b2\n"
+             "r3   a    b3   b3\n"
+             "r4   a    b4   b4\n"
+             "r5   a    b5   b5\n"
+             "r6   a    b6   b6\n"
+             "r7   a    b7   b7\n"
+             "r8   a    b8   b8\n"
+             "r9   b9   a    b9\n"
+             "r10  b10  a    b9\n"
+             "r11  b11  b11  a\n"
+             "\n"
+             "Eredmény: nem veszteségmentes\n" +
+             LOSSY_PROOF,
+         "",
+         0,
+         "Z\nZ\nZ\nZ\nZ\nZ\nZ\nZ\nY\nY\nX\n\nY->X\n\n\n" + NOT_OK},
+        // r1 is all a before any step: the proof doesn't credit the dependencies.
+        {"trace_of_a_component_holding_every_attribute",
+         {"-t", "in.txt", "out.txt"},
+         "",
+         "A,B,C\nA\n\nA->B\n",
+         "1;  => 2; \n"
+         "\n"
+         "Oszlopok: 1 = A, 2 = B, 3 = C\n"
+         "Sorok: r1 = A,B,C; r2 = A\n" +
+             NOTATION +
+             "\n"
+             "Kezdő tabló:\n"
+             "    A  B   C\n"
+             "r1  a  a   a\n"
+             "r2  a  b2  b2\n"
+             "\n"
+             "1. kör, 1. függőség (A->B), a bal oldalon egyező sorok: r1, r2\n"
+             "    B: b2 -> a (r2)\n"
+             "    A  B   C\n"
+             "r1  a  a   a\n"
+             "r2  a  a*  b2\n"
+             "\n"
+             "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+             "    A  B  C\n"
+             "r1  a  a  a\n"
+             "r2  a  a  b2\n"
+             "\n"
+             "Eredmény: veszteségmentes\n"
+             "Az r1 sor már a kezdő tablóban csupa „a” jelből áll: a komponense tartalmazza\n"
+             "    az összes attribútumot, így a felbontás a függőségektől függetlenül\n"
+             "    veszteségmentes.\n"
+             "\n",
+         "",
+         0,
+         "A,B,C\nA\n\nA->B\n\n\n" + OK},
+        // A->C equates r1, r2 on a and r3, r4 on b3, in one application.
+        {"trace_of_two_groups_in_one_step",
+         {"-t", "in.txt", "out.txt"},
+         "",
+         "A,C\nA\nB\nB\n\nB->A\nA->C\n",
+         "3;  => 1; \n"
+         "1;  => 2; \n"
+         "\n"
+         "Oszlopok: 1 = A, 2 = C, 3 = B\n"
+         "Sorok: r1 = A,C; r2 = A; r3 = B; r4 = B\n" +
+             NOTATION +
+             "\n"
+             "Kezdő tabló:\n"
+             "    A   C   B\n"
+             "r1  a   a   b1\n"
+             "r2  a   b2  b2\n"
+             "r3  b3  b3  a\n"
+             "r4  b4  b4  a\n"
+             "\n"
+             "1. kör, 1. függőség (B->A), a bal oldalon egyező sorok: r3, r4\n"
+             "    A: b4 -> b3 (r4)\n"
+             "    A    C   B\n"
+             "r1  a    a   b1\n"
+             "r2  a    b2  b2\n"
+             "r3  b3   b3  a\n"
+             "r4  b3*  b4  a\n"
+             "\n"
+             "1. kör, 2. függőség (A->C), a bal oldalon egyező sorok: r1, r2; r3, r4\n"
+             "    C: b2 -> a (r2), b4 -> b3 (r4)\n"
+             "    A   C    B\n"
+             "r1  a   a    b1\n"
+             "r2  a   a*   b2\n"
+             "r3  b3  b3   a\n"
+             "r4  b3  b3*  a\n"
+             "\n"
+             "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+             "    A   C   B\n"
+             "r1  a   a   b1\n"
+             "r2  a   a   b2\n"
+             "r3  b3  b3  a\n"
+             "r4  b3  b3  a\n"
+             "\n"
+             "Eredmény: nem veszteségmentes\n" +
+             LOSSY_PROOF,
+         "",
+         0,
+         "A,C\nA\nB\nB\n\nB->A\nA->C\n\n\n" + NOT_OK},
+        // Prose lines break at blanks before 80 characters, counted in characters; tables never.
+        {"trace_wraps_its_prose",
+         {"-t", "in.txt", "out.txt"},
+         "",
+         "Hallgató_neptunkódja,Tantárgy_kódja\nTantárgy_kódja,Oktató_neve\n\nTantárgy_kódja->"
+         "Oktató_neve\n",
+         "2;  => 3; \n"
+         "\n"
+         "Oszlopok: 1 = Hallgató_neptunkódja, 2 = Tantárgy_kódja, 3 = Oktató_neve\n"
+         "Sorok: r1 = Hallgató_neptunkódja,Tantárgy_kódja; r2 =\n"
+         "    Tantárgy_kódja,Oktató_neve\n" +
+             NOTATION +
+             "\n"
+             "Kezdő tabló:\n"
+             "    Hallgató_neptunkódja  Tantárgy_kódja  Oktató_neve\n"
+             "r1  a                     a               b1\n"
+             "r2  b2                    a               a\n"
+             "\n"
+             "1. kör, 1. függőség (Tantárgy_kódja->Oktató_neve), a bal oldalon egyező sorok:\n"
+             "    r1, r2\n"
+             "    Oktató_neve: b1 -> a (r1)\n"
+             "    Hallgató_neptunkódja  Tantárgy_kódja  Oktató_neve\n"
+             "r1  a                     a               a*\n"
+             "r2  b2                    a               a\n"
+             "\n"
+             "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+             "    Hallgató_neptunkódja  Tantárgy_kódja  Oktató_neve\n"
+             "r1  a                     a               a\n"
+             "r2  b2                    a               a\n"
+             "\n"
+             "Eredmény: veszteségmentes\n" +
+             lossless_proof(1),
+         "",
+         0,
+         "Hallgató_neptunkódja,Tantárgy_kódja\nTantárgy_kódja,Oktató_neve\n\nTantárgy_kódja->"
+         "Oktató_neve\n\n\n"
+         "vesztes\xC3\xA9gmentes"},
         {"trace_of_no_components",
          {"-t", "in.txt", "out.txt"},
          "",
          "",
          "\n"
-         "Oszlopok: nincsenek\n\n"
-         "Kezdő tabló:\n\n\n"
-         "Egyik függőség sem változtat a tablón.\n\n"
-         "Végső tabló (1 kör):\n\n\n"
-         "Eredmény: nem veszteségmentes\n" +
+         "Oszlopok: nincsenek\n"
+         "Sorok: nincsenek\n" +
+             NOTATION +
+             "\n"
+             "Kezdő tabló:\n"
+             "\n"
+             "\n"
+             "Egyik függőség sem változtat a tablón.\n"
+             "\n"
+             "Végső tabló (1 kör):\n"
+             "\n"
+             "\n"
+             "Eredmény: nem veszteségmentes\n" +
              LOSSY_PROOF,
          "",
          0,
@@ -798,18 +1123,29 @@ const std::vector<Row> &rows()
          {"-t", "in.txt", "out.txt"},
          "",
          "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n",
-         "2;  => 3; \n\n"
-         "Oszlopok: 1 = Név, 2 = Város, 3 = Irsz\n\n"
-         "Kezdő tabló:\n"
-         "    Név  Város  Irsz\n"
-         "r1  a    a      b1\n"
-         "r2  b2   a      a\n\n"
-         "1. kör, 1. függőség (Város->Irsz): r1.Irsz: b1 -> a\n\n"
-         "Végső tabló (2 kör):\n"
-         "    Név  Város  Irsz\n"
-         "r1  a    a      a\n"
-         "r2  b2   a      a\n\n"
-         "Eredmény: veszteségmentes\n" +
+         "2;  => 3; \n"
+         "\n"
+         "Oszlopok: 1 = Név, 2 = Város, 3 = Irsz\n"
+         "Sorok: r1 = Név,Város; r2 = Város,Irsz\n" +
+             NOTATION +
+             "\n"
+             "Kezdő tabló:\n"
+             "    Név  Város  Irsz\n"
+             "r1  a    a      b1\n"
+             "r2  b2   a      a\n"
+             "\n"
+             "1. kör, 1. függőség (Város->Irsz), a bal oldalon egyező sorok: r1, r2\n"
+             "    Irsz: b1 -> a (r1)\n"
+             "    Név  Város  Irsz\n"
+             "r1  a    a      a*\n"
+             "r2  b2   a      a\n"
+             "\n"
+             "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+             "    Név  Város  Irsz\n"
+             "r1  a    a      a\n"
+             "r2  b2   a      a\n"
+             "\n"
+             "Eredmény: veszteségmentes\n" +
              lossless_proof(1),
          "",
          0,
