@@ -95,6 +95,15 @@ int full_row(); // the first row of "0" only, or 0
 int lossless(); // 1 when some row holds only "0", else 0
 int vm_e();     // 1: lossless, 0: not lossless, -1: refused (the message is already out)
 
+// closure.cpp
+using Attrs = uint64_t;           // a set of attribute columns, bit c for column c
+Attrs side_set(const int *list);  // the columns of a column list as a set
+Attrs component(int r);           // the attributes of component row r
+Attrs closure(Attrs x);           // x's closure under the file's dependencies
+Attrs projected_closure(Attrs x); // x's closure under their projections onto the components
+bool preserved(int d);            // the projections imply dependency d
+int two_part_lossless(); // two components: 1 when their common attributes determine one's rest
+
 // trace.cpp
 // The record of the chase that -t shows, on the console and on the page: the tableau as read,
 // and each application of a dependency that changed a cell.
@@ -120,6 +129,8 @@ std::string step_header(const Step &s);          // the line that names a step a
 std::vector<std::string> change_lines(const Step &s); // a step's changes, a line a column
 std::string final_header();                           // the line over the final tableau
 std::string proof(int verdict);                       // why the verdict holds
+std::string two_part_line();                          // the two-component test, for two components
+std::vector<std::string> preservation_lines();        // whether the dependencies are preserved
 std::string wrap(const std::string &text);            // prose broken into lines of 79 characters
 void print_trace(int verdict); // the numbering, the tableaux, the steps and the proof
 

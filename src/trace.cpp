@@ -233,6 +233,60 @@ std::string proof(int verdict)
            "az eredeti relációban is.";
 }
 
+// set_names: the names of the columns of a set, in column order, joined by commas
+static std::string set_names(Attrs set)
+{
+    std::string s;
+    for (int c = 1; c < oszlm; c++)
+        if (set >> c & 1)
+            s += (s.empty() ? "" : ",") + shown(tabla[0][c]);
+    return s;
+}
+
+std::string two_part_line()
+{
+    Attrs r1 = component(1), r2 = component(2), common = r1 & r2, reach = closure(common);
+    std::string text = "Kétrészes teszt: ";
+    if (common != 0)
+        text += "a két komponens közös attribútumai " + set_names(common) + "; ezek lezártja ";
+    else
+        text += "a két komponensnek nincs közös attribútuma; az üres halmaz lezártja ";
+    text += reach != 0 ? set_names(reach) : "az üres halmaz";
+    Attrs rest[2] = {r1 & ~r2, r2 & ~r1};
+    for (int k = 0; k < 2; k++) {
+        std::string row = "r" + std::to_string(k + 1);
+        if (rest[k] == 0)
+            return text + ", és az " + row + " minden attribútuma a másik komponensben is " +
+                   "megvan, tehát veszteségmentes.";
+        if ((rest[k] & ~reach) == 0)
+            return text + ", amely tartalmazza az " + row + " többi attribútumát (" +
+                   set_names(rest[k]) + "), tehát veszteségmentes.";
+    }
+    return text + ", amely sem az r1 többi attribútumát (" + set_names(rest[0]) +
+           "), sem az r2 többi attribútumát (" + set_names(rest[1]) +
+           ") nem tartalmazza, tehát nem veszteségmentes.";
+}
+
+std::vector<std::string> preservation_lines()
+{
+    if (fd_count == 0)
+        return {"Függőségőrzés: igen (nincs függőség)."};
+    std::vector<std::string> lines = {"Függőségőrzés: nem"};
+    for (int d = 0; d < fd_count; d++) {
+        if (preserved(d))
+            continue;
+        Attrs reach = projected_closure(side_set(lhs_cols[d]));
+        lines.push_back("Elvész: " + std::to_string(d + 1) + ". függőség (" + names(left[d]) +
+                        "->" + names(right[d]) + "): " + names(left[d]) +
+                        " lezártja a vetített függőségekkel " + set_names(reach) +
+                        ", nincs benne: " + set_names(side_set(rhs_cols[d]) & ~reach) + ".");
+    }
+    if (lines.size() == 1)
+        return {"Függőségőrzés: igen",
+                "Minden függőség következik a komponensekre vetített függőségekből."};
+    return lines;
+}
+
 // replay: applies the changes of step s to cells, marking the cells it changed
 static void replay(std::string (*cells)[COLS], const Step &s, bool (*marked)[COLS])
 {
@@ -264,6 +318,12 @@ void print_trace(int verdict)
     text += final_header() + "\n" + table(tabla) + "\n";
     text += std::string("Eredmény: ") + (verdict == 1 ? "" : "nem ") + "veszteségmentes\n" +
             wrap(proof(verdict)) + "\n\n";
+    // Two components have a shorter test, by closures alone: a second proof of the verdict.
+    if (sorm == 3)
+        text += wrap(two_part_line()) + "\n\n";
+    for (const std::string &line : preservation_lines())
+        text += wrap(line) + "\n";
+    text += "\n";
     step_hook = nullptr;
     put_text(std::cout, text);
 }

@@ -160,6 +160,15 @@ void expect_same_as_literal()
     fixpoint();
     expect_cells(literal, "fixpoint");
     EXPECT_EQ(lossless(), verdict);
+    // Two components have a test by closures alone, which must give the chase's verdict, when
+    // every attribute is in a component, as in every tableau read from a file.
+    bool covered = true;
+    for (int c = 1; c < oszlm; c++)
+        covered = covered && (start[1][c] == "0" || start[2][c] == "0");
+    if (sorm == 3 && covered) {
+        comps_from_tableau();
+        EXPECT_EQ(two_part_lossless(), verdict);
+    }
 }
 
 TEST_F(Run, ChaseMatchesTheLiteralStepsOnTheReverseChain)

@@ -101,7 +101,13 @@ const std::string OVERVIEW_TRACE =
     "r2  b2  a  a\n"
     "\n"
     "Eredmény: veszteségmentes\n" +
-    lossless_proof(1);
+    lossless_proof(1) +
+    "Kétrészes teszt: a két komponens közös attribútumai B; ezek lezártja B,C, amely\n"
+    "    tartalmazza az r2 többi attribútumát (C), tehát veszteségmentes.\n"
+    "\n"
+    "Függőségőrzés: igen\n"
+    "Minden függőség következik a komponensekre vetített függőségekből.\n"
+    "\n";
 
 // setting: the environment variable name, or fallback when it is not set
 std::string setting(const char *name, const std::string &fallback)
@@ -579,7 +585,14 @@ const std::vector<Row> &rows()
              "r2  b2  a  a\n"
              "\n"
              "Eredmény: nem veszteségmentes\n" +
-             LOSSY_PROOF,
+             LOSSY_PROOF +
+             "Kétrészes teszt: a két komponens közös attribútumai B; ezek lezártja B, amely\n"
+             "    sem az r1 többi attribútumát (A), sem az r2 többi attribútumát (C) nem\n"
+             "    tartalmazza, tehát nem veszteségmentes.\n"
+             "\n"
+             "Függőségőrzés: igen\n"
+             "Minden függőség következik a komponensekre vetített függőségekből.\n"
+             "\n",
          "",
          0,
          "A,B\nB,C\n\nA->B\n\n\n" + NOT_OK},
@@ -629,7 +642,10 @@ const std::vector<Row> &rows()
              "r3  b3  b3  a  a\n"
              "\n"
              "Eredmény: veszteségmentes\n" +
-             lossless_proof(1),
+             lossless_proof(1) +
+             "Függőségőrzés: igen\n"
+             "Minden függőség következik a komponensekre vetített függőségekből.\n"
+             "\n",
          "",
          0,
          "A,B\nB,C\nC,D\n\nC->D\nB->C\n\n\n" + OK},
@@ -661,7 +677,14 @@ const std::vector<Row> &rows()
              "r2  b2       a       a\n"
              "\n"
              "Eredmény: veszteségmentes\n" +
-             lossless_proof(1),
+             lossless_proof(1) +
+             "Kétrészes teszt: a két komponens közös attribútumai Course; ezek lezártja\n"
+             "    Course,Instructor, amely tartalmazza az r2 többi attribútumát (Instructor),\n"
+             "    tehát veszteségmentes.\n"
+             "\n"
+             "Függőségőrzés: igen\n"
+             "Minden függőség következik a komponensekre vetített függőségekből.\n"
+             "\n",
          "",
          0,
          "Student,Course\nCourse,Instructor\n\nCourse,Course->Instructor\n\n\n" + OK},
@@ -743,7 +766,15 @@ const std::vector<Row> &rows()
              "r5  a  a  b5  a   a\n"
              "\n"
              "Eredmény: veszteségmentes\n" +
-             lossless_proof(3),
+             lossless_proof(3) +
+             "Függőségőrzés: nem\n"
+             "Elvész: 1. függőség (A->C): A lezártja a vetített függőségekkel A,D, nincs\n"
+             "    benne: C.\n"
+             "Elvész: 2. függőség (B->C): B lezártja a vetített függőségekkel B, nincs benne:\n"
+             "    C.\n"
+             "Elvész: 5. függőség (C,E->A): C,E lezártja a vetített függőségekkel D,E,C,\n"
+             "    nincs benne: A.\n"
+             "\n",
          "",
          0,
          "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n\n\n" + OK},
@@ -803,7 +834,11 @@ const std::vector<Row> &rows()
              "r11  b11  b11  a\n"
              "\n"
              "Eredmény: nem veszteségmentes\n" +
-             LOSSY_PROOF,
+             LOSSY_PROOF +
+             "Függőségőrzés: nem\n"
+             "Elvész: 1. függőség (Y->X): Y lezártja a vetített függőségekkel Y, nincs benne:\n"
+             "    X.\n"
+             "\n",
          "",
          0,
          "Z\nZ\nZ\nZ\nZ\nZ\nZ\nZ\nY\nY\nX\n\nY->X\n\n\n" + NOT_OK},
@@ -838,6 +873,13 @@ const std::vector<Row> &rows()
              "Az r1 sor már a kezdő tablóban csupa „a” jelből áll: a komponense tartalmazza\n"
              "    az összes attribútumot, így a felbontás a függőségektől függetlenül\n"
              "    veszteségmentes.\n"
+             "\n"
+             "Kétrészes teszt: a két komponens közös attribútumai A; ezek lezártja A,B, és az\n"
+             "    r2 minden attribútuma a másik komponensben is megvan, tehát\n"
+             "    veszteségmentes.\n"
+             "\n"
+             "Függőségőrzés: igen\n"
+             "Minden függőség következik a komponensekre vetített függőségekből.\n"
              "\n",
          "",
          0,
@@ -885,7 +927,11 @@ const std::vector<Row> &rows()
              "r4  b3  b3  a\n"
              "\n"
              "Eredmény: nem veszteségmentes\n" +
-             LOSSY_PROOF,
+             LOSSY_PROOF +
+             "Függőségőrzés: nem\n"
+             "Elvész: 1. függőség (B->A): B lezártja a vetített függőségekkel B, nincs benne:\n"
+             "    A.\n"
+             "\n",
          "",
          0,
          "A,C\nA\nB\nB\n\nB->A\nA->C\n\n\n" + NOT_OK},
@@ -920,7 +966,14 @@ const std::vector<Row> &rows()
              "r2  b2                    a               a\n"
              "\n"
              "Eredmény: veszteségmentes\n" +
-             lossless_proof(1),
+             lossless_proof(1) +
+             "Kétrészes teszt: a két komponens közös attribútumai Tantárgy_kódja; ezek\n"
+             "    lezártja Tantárgy_kódja,Oktató_neve, amely tartalmazza az r2 többi\n"
+             "    attribútumát (Oktató_neve), tehát veszteségmentes.\n"
+             "\n"
+             "Függőségőrzés: igen\n"
+             "Minden függőség következik a komponensekre vetített függőségekből.\n"
+             "\n",
          "",
          0,
          "Hallgató_neptunkódja,Tantárgy_kódja\nTantárgy_kódja,Oktató_neve\n\nTantárgy_kódja->"
@@ -944,7 +997,9 @@ const std::vector<Row> &rows()
              "\n"
              "\n"
              "Eredmény: nem veszteségmentes\n" +
-             LOSSY_PROOF,
+             LOSSY_PROOF +
+             "Függőségőrzés: igen (nincs függőség).\n"
+             "\n",
          "",
          0,
          "\n\n" + NOT_OK},
@@ -1146,7 +1201,14 @@ const std::vector<Row> &rows()
              "r2  b2   a      a\n"
              "\n"
              "Eredmény: veszteségmentes\n" +
-             lossless_proof(1),
+             lossless_proof(1) +
+             "Kétrészes teszt: a két komponens közös attribútumai Város; ezek lezártja\n"
+             "    Város,Irsz, amely tartalmazza az r2 többi attribútumát (Irsz), tehát\n"
+             "    veszteségmentes.\n"
+             "\n"
+             "Függőségőrzés: igen\n"
+             "Minden függőség következik a komponensekre vetített függőségekből.\n"
+             "\n",
          "",
          0,
          "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n\n\nvesztes\xC3\xA9gmentes"},

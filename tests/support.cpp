@@ -76,3 +76,14 @@ std::string list_text(const int *list)
         s += (k > 0 ? " " : "") + std::to_string(list[k]);
     return s;
 }
+
+void comps_from_tableau()
+{
+    for (int r = 1; r < sorm; r++) {
+        int n = 0;
+        for (int c = 1; c < oszlm; c++)
+            if (tabla[r][c] == "0")
+                comp_cols[r][n++] = c;
+        comp_cols[r][n] = 0;
+    }
+}

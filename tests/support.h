@@ -39,4 +39,7 @@ std::string cells(int r);
 // list_text: a column list up to its 0, entries joined by blanks
 std::string list_text(const int *list);
 
+// comps_from_tableau: the components' column lists from the "0" cells of a tableau set by hand
+void comps_from_tableau();
+
 #endif
