@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE ?= examples/ullman-five-components-lossless.txt
 
-.PHONY: all test test-sanitize fuzz windows test-windows dist test-dist install test-install run \
+.PHONY: all test test-html test-sanitize fuzz windows test-windows dist test-dist install test-install run \
     bench clean
 
 all:
@@ -15,6 +15,10 @@ test: all
 	@grep -q '^LOSSLESS_HAVE_GTEST:INTERNAL=ON' $(BUILD)/CMakeCache.txt || \
 	    { echo "make test needs GoogleTest: install libgtest-dev"; exit 1; }
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The pages of --html opened in headless Chromium: the examples and a table of cases.
+test-html: all
+	tests/html_test.py $(BUILD)/lossless examples
 
 # lossless.exe for Windows, cross-compiled with MinGW-w64 and linked statically.
 windows:
@@ -27,7 +31,7 @@ windows:
 test-windows: all windows
 	WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1 </dev/null
 	WINEDEBUG=-all LOSSLESS_TARGET=windows LOSSLESS_CMD="wine $(CURDIR)/build-windows/lossless.exe" \
-	    ctest --test-dir $(BUILD) -R 'E2e|Examples|Pause|Options|Prompts' --output-on-failure -j $(JOBS)
+	    ctest --test-dir $(BUILD) -R 'E2e|Examples|Pause|Options|Prompts|Pages' --output-on-failure -j $(JOBS)
 
 # dist/lossless-VERSION-windows-x86_64.zip: lossless.exe, OLVASSEL.txt and the examples, the
 # text files with CR LF line ends, packed by CPack.
@@ -50,7 +54,7 @@ test-install: all
 	rm -rf $(BUILD)/installed
 	$(MAKE) install PREFIX=$(CURDIR)/$(BUILD)/installed
 	LOSSLESS_CMD=$(CURDIR)/$(BUILD)/installed/bin/lossless \
-	    ctest --test-dir $(BUILD) -R 'E2e|Examples|Pause|Options|Prompts' --output-on-failure -j $(JOBS)
+	    ctest --test-dir $(BUILD) -R 'E2e|Examples|Pause|Options|Prompts|Pages' --output-on-failure -j $(JOBS)
 	tests/man_test.sh $(BUILD)/installed/share/man/man1/lossless.1
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -1,6 +1,7 @@
 // fuzz_run.cpp: whole runs in-process on the fuzzer's bytes as the input file: the
 // decomposition, the dependencies and the chase, and the report into a temporary output file;
-// once plain and once showing the chase (-t), which must agree; and the bytes typed at the prompts.
+// once plain and once showing the chase (-t) and writing its page (--html), which must agree; and
+// the bytes typed at the prompts.
 #include "tableau.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -22,7 +25,8 @@ static std::string bytes_of(const std::string &file)
     return std::string(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
 }
 
-// run: one whole run in-process on the input file, with the trace or without; false when refused
+// run: one whole run in-process on the input file, with the trace and the page or without either;
+// false when refused
 static bool run(bool trace, int &verdict)
 {
     inp.close();
@@ -39,7 +43,63 @@ static bool run(bool trace, int &verdict)
     ok = verdict >= 0 && write_report(verdict);
     if (ok && trace)
         print_trace(verdict);
+    if (ok && trace && !write_page(verdict))
+        std::abort(); // the folder is ours: the page can always be written
+    step_hook = nullptr;
     return ok;
+}
+
+// own_markup: true when every tag of page is one that the page writer makes
+static bool own_markup(const std::string &page)
+{
+    static const std::set<std::string> tags = {"!DOCTYPE html",
+                                               "html lang=\"hu\"",
+                                               "/html",
+                                               "head",
+                                               "/head",
+                                               "meta charset=\"utf-8\"",
+                                               "title",
+                                               "/title",
+                                               "style",
+                                               "/style",
+                                               "body",
+                                               "/body",
+                                               "h1",
+                                               "/h1",
+                                               "h2",
+                                               "/h2",
+                                               "h3",
+                                               "/h3",
+                                               "section",
+                                               "section class=\"step\"",
+                                               "/section",
+                                               "pre class=\"input\"",
+                                               "/pre",
+                                               "p",
+                                               "p class=\"change\"",
+                                               "p id=\"verdict\"",
+                                               "/p",
+                                               "table class=\"tableau\"",
+                                               "/table",
+                                               "tr",
+                                               "tr class=\"agree\"",
+                                               "tr class=\"full\"",
+                                               "/tr",
+                                               "th",
+                                               "/th",
+                                               "td",
+                                               "td class=\"changed\"",
+                                               "/td",
+                                               "sub",
+                                               "/sub",
+                                               "del",
+                                               "/del"};
+    for (size_t at = page.find('<'); at != std::string::npos; at = page.find('<', at + 1)) {
+        size_t end = page.find('>', at);
+        if (end == std::string::npos || tags.count(page.substr(at + 1, end - at - 1)) == 0)
+            return false;
+    }
+    return true;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -94,6 +154,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (traced_ok != ok || traced_verdict != verdict || (ok && bytes_of(out_name) != out))
         std::abort();
     if (console.str().compare(0, plain.size(), plain) != 0)
+        std::abort();
+
+    // No byte of a name reaches the page as markup: every < opens one of the page's own tags.
+    if (ok && !own_markup(bytes_of(page_name().string())))
         std::abort();
 
     // The same bytes typed at the prompts: every answer is one name, and none spans two lines.

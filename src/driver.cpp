@@ -42,17 +42,28 @@ void print_version()
     std::cout << "lossless " LOSSLESS_VERSION "\n";
 }
 
-// wants_trace: true when the first argument asks for the tableau and the chase's steps
-bool wants_trace(int argc, char *argv[])
+// read_options: the options that stand before the file names, in any order: -t (or --tablo) sets
+// trace, --html sets page; returns the argument where the names start
+int read_options(int argc, char *argv[], bool &trace, bool &page)
 {
-    return first_is(argc, argv, {"-t", "--tablo"});
+    int i = 1;
+    for (; i < argc; i++) {
+        std::string arg = argv[i];
+        if (arg == "-t" || arg == "--tablo")
+            trace = true;
+        else if (arg == "--html")
+            page = true;
+        else
+            break;
+    }
+    return i;
 }
 
 // print_usage: prints what the program does and how it is started
 void print_usage()
 {
     put_text(std::cout,
-             "Használat: lossless [-t] [INPUT [OUTPUT]]\n"
+             "Használat: lossless [-t] [--html] [INPUT [OUTPUT]]\n"
              "Eldönti, hogy egy relációséma felbontása veszteségmentes-e a megadott\n"
              "funkcionális függőségek mellett (tabló módszer).\n"
              "Az INPUT fájl sorai: a komponensek (attribútumnevek vesszővel elválasztva),\n"
@@ -61,6 +72,8 @@ void print_usage()
              "csak INPUT megadásakor az OUTPUT nevét kéri be.\n"
              "  -t, --tablo  a kezdő és a végső tablót, a módszer minden lépését és az\n"
              "               eredmény indoklását is kiírja\n"
+             "  --html       a lépéseket weblapként is megírja, az OUTPUT mellé\n"
+             "               (ki.txt mellé ki.html)\n"
 #ifdef _WIN32
              "  -h, --help, /?  ez a leírás\n"
 #else

@@ -12,15 +12,17 @@ int main(int argc, char *argv[])
         print_version();
         return 0;
     }
-    // With -t (or --tablo) first, the run shows the tableau and the chase's steps as well.
-    bool trace = wants_trace(argc, argv);
-    // The two file names come from the command line, after the option if any, or the prompts.
-    bool ok = get_names(argc, argv, trace ? 2 : 1);
+    // With -t (or --tablo) the run shows the tableau and the chase's steps as well; with --html
+    // it writes them as a web page beside the output file.
+    bool trace = false, html = false;
+    int first = read_options(argc, argv, trace, html);
+    // The two file names come from the command line, after the options, or the prompts.
+    bool ok = get_names(argc, argv, first);
     // Every cell starts as its row's symbol.
     init_tabla();
     // The component lines fill the header row and mark each component's attributes "0".
     ok = ok && read_decomp();
-    if (ok && trace)
+    if (ok && (trace || html))
         watch_chase();
     // The dependencies are read, echoed as column numbers and chased: 1 lossless, 0 not.
     int verdict = ok ? vm_e() : -1;
@@ -30,6 +32,10 @@ int main(int argc, char *argv[])
     // The tableau before and after the chase, its steps, and why the verdict holds.
     if (ok && trace)
         print_trace(verdict);
+    // The same as a page, once the output file is written.
+    if (ok && html)
+        ok = write_page(verdict);
+    step_hook = nullptr;
     // The console window waits for a key, so that the echo and any message can be read.
     pause_console();
     return ok ? 0 : 1;

@@ -52,10 +52,11 @@ extern int right[FDS][COLS];
 extern void (*step_hook)(int pass, int d);
 
 // driver.cpp
-bool wants_help(int argc, char *argv[]);           // the arguments ask for the usage text
-bool wants_version(int argc, char *argv[]);        // the arguments ask for the version
-void print_version();                              // the program's name and version
-bool wants_trace(int argc, char *argv[]);          // the arguments ask for the chase's steps
+bool wants_help(int argc, char *argv[]);    // the arguments ask for the usage text
+bool wants_version(int argc, char *argv[]); // the arguments ask for the version
+void print_version();                       // the program's name and version
+int read_options(int argc, char *argv[], bool &trace,
+                 bool &page);                      // -t and --html; returns where the names start
 void print_usage();                                // what the program does and how it is started
 bool get_names(int argc, char *argv[], int first); // the two file names; false when refused
 void pause_console(); // keeps the console window open until a key is pressed
@@ -128,11 +129,18 @@ extern const char NOTATION_LINE[];               // the line that explains the s
 std::string step_header(const Step &s);          // the line that names a step and its groups
 std::vector<std::string> change_lines(const Step &s); // a step's changes, a line a column
 std::string final_header();                           // the line over the final tableau
-std::string proof(int verdict);                       // why the verdict holds
-std::string two_part_line();                          // the two-component test, for two components
-std::vector<std::string> preservation_lines();        // whether the dependencies are preserved
-std::string wrap(const std::string &text);            // prose broken into lines of 79 characters
+int proof_row(); // the all-"0" row that the proof names: one so from the start first
+void replay(std::string (*cells)[COLS], const Step &s,
+            bool (*marked)[COLS]); // applies step s to cells, marking the cells it changed
+std::string proof(int verdict);    // why the verdict holds
+std::string two_part_line();       // the two-component test, for two components
+std::vector<std::string> preservation_lines(); // whether the dependencies are preserved
+std::string wrap(const std::string &text);     // prose broken into lines of 79 characters
 void print_trace(int verdict); // the numbering, the tableaux, the steps and the proof
+
+// html.cpp
+std::filesystem::path page_name(); // the page's file: the output's name ending in .html
+bool write_page(int verdict);      // the page of the chase beside the output file
 
 // report.cpp
 bool write_report(int verdict); // the output file: the input's copy and the verdict

@@ -215,6 +215,12 @@ static int start_full()
     return 0;
 }
 
+int proof_row()
+{
+    int r = start_full();
+    return r > 0 ? r : full_row();
+}
+
 std::string proof(int verdict)
 {
     if (verdict != 1)
@@ -223,11 +229,12 @@ std::string proof(int verdict)
                "viszont tartalmazza a csupa „a” jelből álló sort, amely nincs a tablóban: ez "
                "ellenpélda.";
     // A component that holds every attribute needs no dependency: say so, rather than credit them.
-    if (int r = start_full())
+    int r = proof_row();
+    if (r == start_full())
         return "Az r" + std::to_string(r) +
                " sor már a kezdő tablóban csupa „a” jelből áll: a komponense tartalmazza az "
                "összes attribútumot, így a felbontás a függőségektől függetlenül veszteségmentes.";
-    return "Az r" + std::to_string(full_row()) +
+    return "Az r" + std::to_string(r) +
            " sor csupa „a” jelből áll, ezért bármely, a függőségeket teljesítő relációban a "
            "komponensekre vett vetületek természetes összekapcsolásának minden sora benne van "
            "az eredeti relációban is.";
@@ -287,8 +294,7 @@ std::vector<std::string> preservation_lines()
     return lines;
 }
 
-// replay: applies the changes of step s to cells, marking the cells it changed
-static void replay(std::string (*cells)[COLS], const Step &s, bool (*marked)[COLS])
+void replay(std::string (*cells)[COLS], const Step &s, bool (*marked)[COLS])
 {
     for (int r = 0; r < ROWS; r++)
         std::fill(marked[r], marked[r] + COLS, false);
@@ -324,6 +330,5 @@ void print_trace(int verdict)
     for (const std::string &line : preservation_lines())
         text += wrap(line) + "\n";
     text += "\n";
-    step_hook = nullptr;
     put_text(std::cout, text);
 }

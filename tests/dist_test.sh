@@ -9,13 +9,13 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 unzip -q "$zip" -d "$dir"
 
-want=$( (echo lossless.exe; echo OLVASSEL.txt; cd "$(dirname "$0")/.." && ls examples/*.txt) | sort)
+want=$( (echo lossless.exe; echo OLVASSEL.txt; echo lossless-lepesek.cmd; cd "$(dirname "$0")/.." && ls examples/*.txt) | sort)
 got=$(cd "$dir" && find . -type f | sed 's|^\./||' | sort)
 if [ "$got" != "$want" ]; then
     printf 'the zip holds:\n%s\nnot:\n%s\n' "$got" "$want"; exit 1
 fi
 
-for text in "$dir"/OLVASSEL.txt "$dir"/examples/*.txt; do
+for text in "$dir"/OLVASSEL.txt "$dir"/lossless-lepesek.cmd "$dir"/examples/*.txt; do
     # Every line feed has its CR, and no CR stands alone.
     lf=$(tr -cd '\n' <"$text" | wc -c)
     crlf=$(grep -c $'\r$' "$text" || true)
@@ -37,4 +37,8 @@ for example in examples/*.txt; do
     esac
     [ "$(tail -c ${#want} out.txt)" = "$want" ] || { echo "$example: wrong verdict"; exit 1; }
 done
+# The command file runs the trace and writes the page beside the output.
+wine cmd /c lossless-lepesek.cmd examples/two-components-lossless.txt steps.txt </dev/null >steps.log
+grep -q "^Eredmény: veszteségmentes" steps.log || { echo "lossless-lepesek.cmd: no trace"; exit 1; }
+[ "$(head -c 15 steps.html)" = "<!DOCTYPE html>" ] || { echo "lossless-lepesek.cmd: no page"; exit 1; }
 echo "dist: $(basename "$zip") holds $(echo "$got" | wc -l) files, all checked"

@@ -36,7 +36,7 @@ const std::string OK = "vesztes\xE9gmentes";
 const std::string NOT_OK = "nem vesztes\xE9gmentes";
 const std::string OVERVIEW = "A,B\nB,C\n\nB->C\n";
 const std::string OVERVIEW_ECHO = "2;  => 3; \n\n";
-const std::string USAGE_START = "Használat: lossless [-t] [INPUT [OUTPUT]]\n";
+const std::string USAGE_START = "Használat: lossless [-t] [--html] [INPUT [OUTPUT]]\n";
 const std::string LOSSY_PROOF =
     "A végső tabló relációnak tekintve (minden jel egy-egy érték) teljesíti az\n"
     "    összes függőséget, a komponensekre vett vetületeinek természetes\n"
@@ -1335,6 +1335,155 @@ TEST(Examples, RunToTheVerdictInTheirNames)
         seen++;
     }
     EXPECT_GE(seen, 4);
+}
+
+// The page that --html writes: where it goes, what the console says of it, and its bytes, which
+// are the same from every build but for the line ends. A golden page is in tests/pages.
+struct PageRow {
+    const char *name;
+    std::vector<std::string> args;
+    std::string input; // the bytes of in.txt
+    std::string out;   // standard output, the pause's message left out
+    std::string err;   // standard error
+    int status;
+    const char *page;                               // the page's file, or null: no page anywhere
+    const char *golden = nullptr;                   // its bytes in tests/pages, where checked
+    void (*prepare)(const fs::path &dir) = nullptr; // more files for the case
+};
+
+const std::string AT_THE_PAGE = "A lépések weblapja: ";
+
+const std::vector<PageRow> &page_rows()
+{
+    static const std::vector<PageRow> table = {
+        {"beside_the_output",
+         {"--html", "in.txt", "out.txt"},
+         OVERVIEW,
+         OVERVIEW_ECHO + AT_THE_PAGE + "out.html\n",
+         "",
+         0,
+         "out.html",
+         "overview.html"},
+        {"after_the_trace",
+         {"-t", "--html", "in.txt", "out.txt"},
+         OVERVIEW,
+         OVERVIEW_ECHO + OVERVIEW_TRACE + AT_THE_PAGE + "out.html\n",
+         "",
+         0,
+         "out.html",
+         "overview.html"},
+        {"options_in_either_order",
+         {"--html", "--tablo", "in.txt", "out.txt"},
+         OVERVIEW,
+         OVERVIEW_ECHO + OVERVIEW_TRACE + AT_THE_PAGE + "out.html\n",
+         "",
+         0,
+         "out.html",
+         "overview.html"},
+        {"output_without_an_extension",
+         {"--html", "in.txt", "ki"},
+         OVERVIEW,
+         OVERVIEW_ECHO + AT_THE_PAGE + "ki.html\n",
+         "",
+         0,
+         "ki.html"},
+        {"output_ending_in_html",
+         {"--html", "in.txt", "ki.html"},
+         OVERVIEW,
+         OVERVIEW_ECHO + AT_THE_PAGE + "ki.html.html\n",
+         "",
+         0,
+         "ki.html.html"},
+        // The page would be the input file itself; in.txt is only the output here.
+        {"page_name_of_the_input",
+         {"--html", "in.html", "in.txt"},
+         OVERVIEW,
+         OVERVIEW_ECHO + AT_THE_PAGE + "in.txt.html\n",
+         "",
+         0,
+         "in.txt.html",
+         nullptr,
+         [](const fs::path &d) { fs::copy_file(d / "in.txt", d / "in.html"); }},
+        {"replaces_an_old_page",
+         {"--html", "in.txt", "out.txt"},
+         OVERVIEW,
+         OVERVIEW_ECHO + AT_THE_PAGE + "out.html\n",
+         "",
+         0,
+         "out.html",
+         "overview.html",
+         [](const fs::path &d) { spit(d / "out.html", "old page"); }},
+        // Ullman's example: five steps, one of them changing cells outside its group.
+        {"steps_and_preservation",
+         {"--html", "in.txt", "out.txt"},
+         "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n",
+         "1;  => 5; \n3;  => 5; \n5;  => 2; \n2; 4;  => 5; \n5; 4;  => 1; \n\n" + AT_THE_PAGE +
+             "out.html\n",
+         "",
+         0,
+         "out.html",
+         "ullman.html"},
+        // Names are text on the page, never markup.
+        {"names_that_look_like_markup",
+         {"--html", "in.txt", "out.txt"},
+         "<script>alert(1)</script>,A&B\nA&B,\"C\"\n\nA&B->\"C\"\n",
+         "2;  => 3; \n\n" + AT_THE_PAGE + "out.html\n",
+         "",
+         0,
+         "out.html",
+         "markup.html"},
+        {"refused_run_writes_no_page",
+         {"--html", "in.txt", "out.txt"},
+         "A,B\nB,C\n\nb->C\n",
+         "-1;  => 3; \n\n",
+         "lossless: in.txt:4: ismeretlen attribútum: \"b\"\n",
+         1,
+         nullptr},
+        // The output file stays as written when the page can't be.
+        {"page_that_cant_be_written",
+         {"--html", "in.txt", "out.txt"},
+         OVERVIEW,
+         OVERVIEW_ECHO,
+         "lossless: out.html: nem nyitható meg írásra\n",
+         1,
+         nullptr,
+         nullptr,
+         [](const fs::path &d) { fs::create_directory(d / "out.html"); }},
+    };
+    return table;
+}
+
+TEST(Pages, BesideTheOutputFile)
+{
+    for (const PageRow &row : page_rows()) {
+        SCOPED_TRACE(row.name);
+        fs::path dir = fs::temp_directory_path() / ("lossless-page-" + std::string(row.name));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        spit(dir / "in.txt", row.input);
+        if (row.prepare)
+            row.prepare(dir);
+        std::string out, err;
+        int status = run_program(dir, row.args, "", out, err);
+        EXPECT_EQ(out, eol(row.out) + pause_text());
+        EXPECT_EQ(err, eol(row.err));
+        EXPECT_EQ(status, row.status);
+        // The output file is written whenever the input is read, whether the page is or not.
+        std::string output = row.args.back();
+        EXPECT_EQ(fs::exists(dir / output), row.err.find("ismeretlen") == std::string::npos);
+        int pages = 0;
+        for (const fs::directory_entry &e : fs::directory_iterator(dir))
+            pages += e.path().extension() == ".html" && e.is_regular_file() &&
+                     slurp(e.path()).compare(0, 15, "<!DOCTYPE html>") == 0;
+        EXPECT_EQ(pages, row.page ? 1 : 0);
+        if (row.page) {
+            EXPECT_EQ(slurp(dir / row.page).compare(0, 15, "<!DOCTYPE html>"), 0);
+        }
+        if (row.golden) {
+            EXPECT_EQ(slurp(dir / row.page), eol(slurp(fs::path(PAGES_DIR) / row.golden)));
+        }
+        fs::remove_all(dir);
+    }
 }
 
 // On Windows "/?" asks for the usage text, as "--help" does; elsewhere it is a file name.

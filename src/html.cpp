@@ -1,0 +1,179 @@
+// html.cpp: the chase as one web page beside the output file (--html): the input, the numbering,
+// every tableau as a table with the step's changed cells and agreeing rows marked, the verdict
+// and its proof, and what -t prints after it. It is made from the record of the steps and the
+// lines that the console trace prints, so that the two can't disagree. The page is one file with
+// its style inside: no script and nothing fetched, so it opens offline and prints as it is.
+#include "tableau.h"
+
+#include <iostream>
+
+// The style: on screen the marks are colours with a bold border, so that they read in grey too;
+// on paper black on white, each tableau kept on one page with its heading.
+static const char STYLE[] =
+    "body{font-family:sans-serif;max-width:60em;margin:1em auto;padding:0 1em;color:#000;"
+    "background:#fff}\n"
+    "pre{background:#f4f4f4;padding:.5em;border:1px solid #999}\n"
+    "table.tableau{border-collapse:collapse;margin:.5em 0}\n"
+    "table.tableau th,table.tableau td{border:1px solid #666;padding:.15em .6em;"
+    "text-align:left}\n"
+    "tr.agree{background:#dbe6ff}\n"
+    "tr.agree th{border-left:4px solid #000}\n"
+    "td.changed{background:#ffd966;border:3px solid #000;font-weight:bold}\n"
+    "td.changed del{font-weight:normal;color:#555;margin-left:.4em}\n"
+    "tr.full{background:#c6efce;font-weight:bold}\n"
+    "tr.full th{border-left:4px double #000}\n"
+    ".step{margin:1.2em 0}\n"
+    "#verdict{font-size:1.2em;font-weight:bold}\n"
+    "@media print{body{max-width:none;margin:0}pre{background:#fff}"
+    "section,.step,table.tableau{break-inside:avoid}tr.agree,td.changed,tr.full{background:#fff}}"
+    "\n";
+
+// escaped: text with the characters that markup gives a meaning written as references
+static std::string escaped(const std::string &text)
+{
+    std::string s;
+    for (char ch : text) {
+        switch (ch) {
+        case '&':
+            s += "&amp;";
+            break;
+        case '<':
+            s += "&lt;";
+            break;
+        case '>':
+            s += "&gt;";
+            break;
+        case '"':
+            s += "&quot;";
+            break;
+        default:
+            s += ch;
+        }
+    }
+    return s;
+}
+
+// symbol_html: a symbol as the page writes it: a, or b with its row as a subscript
+static std::string symbol_html(const std::string &symbol)
+{
+    return symbol == "0" ? "a" : "b<sub>" + escaped(shown(symbol)) + "</sub>";
+}
+
+// lines_html: prose lines as a paragraph each
+static std::string lines_html(const std::vector<std::string> &lines, const char *cls = nullptr)
+{
+    std::string s;
+    for (const std::string &line : lines)
+        s += std::string("<p") + (cls ? std::string(" class=\"") + cls + "\"" : "") + ">" +
+             escaped(line) + "</p>\n";
+    return s;
+}
+
+// table_html: the tableau of cells as a table; where was is given, the cells that differ from
+// it are marked changed with their old symbol; rows in agree are marked agree, row full full
+static std::string table_html(const std::string (*cells)[COLS],
+                              const std::string (*was)[COLS] = nullptr, uint32_t agree = 0,
+                              int full = 0)
+{
+    std::string s = "<table class=\"tableau\">\n<tr><th></th>";
+    for (int c = 1; c < oszlm; c++)
+        s += "<th>" + escaped(shown(tabla[0][c])) + "</th>";
+    s += "</tr>\n";
+    for (int r = 1; r < sorm; r++) {
+        const char *cls = r == full ? " class=\"full\"" : agree >> r & 1 ? " class=\"agree\"" : "";
+        s += std::string("<tr") + cls + "><th>r" + std::to_string(r) + "</th>";
+        for (int c = 1; c < oszlm; c++) {
+            if (was && was[r][c] != cells[r][c])
+                s += "<td class=\"changed\">" + symbol_html(cells[r][c]) + "<del>" +
+                     symbol_html(was[r][c]) + "</del></td>";
+            else
+                s += "<td>" + symbol_html(cells[r][c]) + "</td>";
+        }
+        s += "</tr>\n";
+    }
+    return s + "</table>\n";
+}
+
+// input_html: the input file's lines, decoded and shown as the messages show names
+static std::string input_html()
+{
+    std::ifstream in(inp_name, std::ios::binary);
+    if (input_bom)
+        in.ignore(3);
+    std::string text, line;
+    while (!in.eof() && read_line(in, line))
+        if (!(in.eof() && line.empty()))
+            text += escaped(shown(line)) + "\n";
+    return text;
+}
+
+// page: the whole page, in UTF-8
+static std::string page(int verdict)
+{
+    std::string title = escaped("lossless: " + path_text(inp_name));
+    std::string s = "<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\">\n"
+                    "<title>" +
+                    title + "</title>\n<style>\n" + STYLE + "</style>\n</head>\n<body>\n<h1>" +
+                    title + "</h1>\n<section>\n<h2>A bemenet</h2>\n<pre class=\"input\">" +
+                    input_html() + "</pre>\n</section>\n";
+    s += lines_html({columns_line(), rows_line(), NOTATION_LINE});
+    s += "<section>\n<h2>Kezdő tabló</h2>\n" + table_html(start_cells) + "</section>\n";
+    static std::string cells[ROWS][COLS], before[ROWS][COLS];
+    static bool marked[ROWS][COLS];
+    for (int r = 0; r < ROWS; r++)
+        std::copy(start_cells[r], start_cells[r] + COLS, cells[r]);
+    if (steps.empty())
+        s += "<p>Egyik függőség sem változtat a tablón.</p>\n";
+    for (const Step &st : steps) {
+        uint32_t agree = 0;
+        for (uint32_t g : st.groups)
+            agree |= g;
+        for (int r = 0; r < ROWS; r++)
+            std::copy(cells[r], cells[r] + COLS, before[r]);
+        replay(cells, st, marked);
+        s += "<section class=\"step\">\n<h3>" + escaped(step_header(st)) + "</h3>\n" +
+             lines_html(change_lines(st), "change") + table_html(cells, before, agree) +
+             "</section>\n";
+    }
+    s += "<section>\n<h2>" + escaped(final_header()) + "</h2>\n" +
+         table_html(tabla, nullptr, 0, verdict == 1 ? proof_row() : 0) + "</section>\n";
+    s += std::string("<p id=\"verdict\">Eredmény: ") + (verdict == 1 ? "" : "nem ") +
+         "veszteségmentes</p>\n" + lines_html({proof(verdict)});
+    if (sorm == 3)
+        s += lines_html({two_part_line()});
+    s += lines_html(preservation_lines());
+    return s + "</body>\n</html>\n";
+}
+
+// page_name: the output's name with .html for its last extension, or added to it where that
+// would name the input or the output file
+std::filesystem::path page_name()
+{
+    std::filesystem::path name = out_name;
+    name.replace_extension(".html");
+    // The page must not take the place of the files it is about.
+    std::error_code ec;
+    if (name == out_name || std::filesystem::equivalent(name, inp_name, ec) ||
+        std::filesystem::equivalent(name, out_name, ec))
+        name = std::filesystem::path(out_name.native() + std::filesystem::path(".html").native());
+    return name;
+}
+
+// write_page: writes the page and says where; false when it can't be written
+bool write_page(int verdict)
+{
+    std::filesystem::path name = page_name();
+    std::ofstream out(name);
+    if (!out.is_open()) {
+        hiba(name, 0, "nem nyitható meg írásra");
+        return false;
+    }
+    out << page(verdict);
+    out.close();
+    if (out.fail()) {
+        hiba(name, 0, "írási hiba");
+        return false;
+    }
+    put_text(std::cout, "A lépések weblapja: " + path_text(name) + "\n");
+    return true;
+}

@@ -1,0 +1,212 @@
+#!/usr/bin/env python3
+"""html_test.py: the pages that --html writes, opened in a real browser (headless Chromium).
+
+For every example and a table of cases, the program runs with -t --html; the page's DOM, as the
+browser built it, must hold the run's trace: a tableau for each step and two more, each with the
+cells, the changed cells and the agreeing rows that the console shows, the verdict, and names as
+text, never markup. A screenshot must not be blank, and the page must print to a PDF.
+
+Usage: html_test.py LOSSLESS EXAMPLES_DIR
+"""
+import html.parser
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import zlib
+
+BROWSER = shutil.which("chromium") or shutil.which("chromium-browser")
+FLAGS = ["--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars"]
+
+# Each case: name, input bytes, output name, whether a page is written, names the page must show.
+CASES = [
+    ("lossy", b"A,B\nB,C\n\nA->B\n", "out.txt", True, []),
+    ("several_passes", b"A,B\nB,C\nC,D\n\nC->D\nB->C\n", "out.txt", True, []),
+    ("ten_rows", b"Z\nZ\nZ\nZ\nZ\nZ\nZ\nZ\nY\nY\nX\n\nY->X\n", "out.txt", True, []),
+    ("two_groups", b"A,C\nA\nB\nB\n\nB->A\nA->C\n", "out.txt", True, []),
+    ("markup_in_names", b'<script>alert(1)</script>,A&B\nA&B,"C"\n\nA&B->"C"\n', "out.txt", True,
+     ["<script>alert(1)</script>", "A&B", '"C"']),
+    ("utf8_names", "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n".encode(), "out.txt", True,
+     ["Név", "Város"]),
+    ("windows_1250_names", b"N\xe9v,V\xe1ros\nV\xe1ros,\xd5rs\n\nV\xe1ros->\xd5rs\n", "out.txt", True,
+     ["Név", "Város", "Őrs"]),
+    ("output_ending_in_html", b"A,B\nB,C\n\nB->C\n", "ki.html", True, []),
+    ("refused_run", b"A,B\nB,C\n\nb->C\n", "out.txt", False, []),
+]
+
+
+class Dom(html.parser.HTMLParser):
+    """The tables of class tableau, the element with id verdict, and every tag seen."""
+
+    def __init__(self):
+        super().__init__()
+        self.tables, self.tags, self.verdict = [], [], None
+        self.row = self.cell = None
+        self.in_del = self.in_verdict = False
+
+    def handle_starttag(self, tag, attrs):
+        a = dict(attrs)
+        self.tags.append(tag)
+        classes = (a.get("class") or "").split()
+        if tag == "table" and "tableau" in classes:
+            self.tables.append([])
+        elif tag == "tr" and self.tables is not None and self.tables:
+            self.row = {"classes": classes, "cells": []}
+            self.tables[-1].append(self.row)
+        elif tag in ("td", "th") and self.row is not None:
+            self.cell = {"tag": tag, "classes": classes, "text": "", "del": ""}
+            self.row["cells"].append(self.cell)
+        elif tag == "del":
+            self.in_del = True
+        if a.get("id") == "verdict":
+            self.in_verdict, self.verdict = True, ""
+
+    def handle_endtag(self, tag):
+        if tag == "del":
+            self.in_del = False
+        elif tag in ("td", "th"):
+            self.cell = None
+        elif tag == "tr":
+            self.row = None
+        elif tag == "p":
+            self.in_verdict = False
+
+    def handle_data(self, data):
+        if self.cell is not None:
+            self.cell["del" if self.in_del else "text"] += data
+        if self.in_verdict:
+            self.verdict += data
+
+
+def console_tables(trace):
+    """The tableaux of the console trace, in order: rows of cells, and each step's groups."""
+    lines = trace.split("\n")
+    tables, groups = [], []
+    i = 0
+    while i < len(lines):
+        line = lines[i]
+        step = re.match(r"\d+\. kör, \d+\. függőség .*", line)
+        if line in ("Kezdő tabló:",) or line.startswith("Végső tabló") or step:
+            header = line
+            i += 1
+            # A header may wrap onto lines four blanks in; the change lines hold an arrow.
+            while step and lines[i].startswith("    ") and " -> " not in lines[i]:
+                header += " " + lines[i].strip()
+                i += 1
+            while step and re.match(r"    \S.*: .* -> ", lines[i]):
+                i += 1
+            rows = []
+            while lines[i] != "":
+                rows.append(re.split(r"  +", lines[i].strip()))
+                i += 1
+            tables.append(rows)
+            if step:
+                found = header.rsplit("egyező sorok: ", 1)[1]
+                groups.append({int(r) for r in re.findall(r"r(\d+)", found)})
+            else:
+                groups.append(set())
+        i += 1
+    return tables, groups
+
+
+def not_blank(png):
+    """True when the PNG screenshot holds pixels that are not white."""
+    data, pos, idat = open(png, "rb").read(), 8, b""
+    while pos < len(data):
+        n = int.from_bytes(data[pos:pos + 4], "big")
+        kind = data[pos + 4:pos + 8]
+        if kind == b"IDAT":
+            idat += data[pos + 8:pos + 8 + n]
+        pos += 12 + n
+    raw = zlib.decompress(idat)
+    dark = sum(1 for b in raw[::7] if b < 0x80)
+    return dark > len(raw[::7]) // 1000
+
+
+def check_page(name, lossless, folder, out_name, shown_names):
+    failures = []
+
+    def expect(cond, what):
+        if not cond:
+            failures.append(f"{name}: {what}")
+
+    run = subprocess.run([lossless, "-t", "--html", "in.txt", out_name], cwd=folder,
+                         stdin=subprocess.DEVNULL, capture_output=True)
+    console = run.stdout.decode()
+    page = os.path.join(folder, re.search(r"A lépések weblapja: (.*)\n", console).group(1))
+    expect(os.path.exists(page), "no page")
+    if failures:
+        return failures
+    trace = console[console.index("Oszlopok:"):]
+    tables, groups = console_tables(trace)
+    dom_text = subprocess.run([BROWSER, *FLAGS, "--dump-dom", "file://" + page],
+                              capture_output=True).stdout.decode()
+    dom = Dom()
+    dom.feed(dom_text)
+    steps = len(re.findall(r"^\d+\. kör, ", trace, re.M))
+    expect(len(dom.tables) == steps + 2, f"{len(dom.tables)} tableaux for {steps} steps")
+    for t, (want, got) in enumerate(zip(tables, dom.tables)):
+        expect(len(want) == len(got), f"tableau {t}: {len(got)} rows, not {len(want)}")
+        for r, (wrow, grow) in enumerate(zip(want, got)):
+            cells = [c["text"] for c in grow["cells"]]
+            expect(cells == [c.rstrip("*") for c in wrow] or (r == 0 and cells[1:] == wrow),
+                   f"tableau {t} row {r}: {cells} against {wrow}")
+            changed = ["changed" in c["classes"] for c in grow["cells"]]
+            expect(changed == [c.endswith("*") for c in wrow] or r == 0,
+                   f"tableau {t} row {r}: changed {changed}")
+            for c in grow["cells"]:
+                expect(("changed" in c["classes"]) == (c["del"] != ""), f"tableau {t}: {c}")
+            if r > 0:
+                expect(("agree" in grow["classes"]) == (r in groups[t]),
+                       f"tableau {t} row {r}: agree {grow['classes']}")
+    verdict = re.search(r"^Eredmény: .*$", trace, re.M).group(0)
+    expect(dom.verdict == verdict, f"verdict {dom.verdict!r}, not {verdict!r}")
+    full = re.search(r"^Az r(\d+) sor", trace, re.M)
+    final = dom.tables[-1] if dom.tables else []
+    marked = [r for r, row in enumerate(final) if "full" in row["classes"]]
+    expect(marked == ([int(full.group(1))] if full else []), f"full rows {marked}")
+    headers = [c["text"] for c in final[0]["cells"]] if final else []
+    for n in shown_names:
+        expect(n in headers, f"name {n!r} not shown as text: {headers}")
+    expect("script" not in dom.tags, "a script element")
+    shot = os.path.join(folder, "shot.png")
+    subprocess.run([BROWSER, *FLAGS, "--window-size=1000,1400", "--screenshot=" + shot,
+                    "file://" + page], capture_output=True)
+    expect(os.path.exists(shot) and not_blank(shot), "blank screenshot")
+    pdf = os.path.join(folder, "page.pdf")
+    subprocess.run([BROWSER, *FLAGS, "--print-to-pdf=" + pdf, "--no-pdf-header-footer",
+                    "file://" + page], capture_output=True)
+    expect(os.path.exists(pdf) and open(pdf, "rb").read(5) == b"%PDF-", "no PDF")
+    return failures
+
+
+def main():
+    lossless, examples = os.path.abspath(sys.argv[1]), sys.argv[2]
+    if BROWSER is None:
+        print("make test-html needs Chromium: install chromium")
+        return 1
+    cases = [(f"example {e}", open(os.path.join(examples, e), "rb").read(), "out.txt", True, [])
+             for e in sorted(os.listdir(examples))]
+    failures = []
+    for name, text, out_name, writes, names in cases + CASES:
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "in.txt"), "wb") as f:
+                f.write(text)
+            if writes:
+                failures += check_page(name, lossless, folder, out_name, names)
+            else:
+                subprocess.run([lossless, "-t", "--html", "in.txt", out_name], cwd=folder,
+                               stdin=subprocess.DEVNULL, capture_output=True)
+                pages = [p for p in os.listdir(folder) if p.endswith(".html")]
+                if pages:
+                    failures.append(f"{name}: a refused run wrote {pages}")
+        print(("ok   " if not any(f.startswith(name + ":") for f in failures) else "FAIL ") + name)
+    for f in failures:
+        print(f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
