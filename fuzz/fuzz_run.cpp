@@ -165,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::streambuf *keyboard = std::cin.rdbuf(typed.rdbuf());
     std::cin.clear();
     fs::path name;
-    while (read_answer(name))
+    while (read_answer(name, false))
         if (name.native().find('\n') != std::string::npos)
             std::abort();
     std::cin.rdbuf(keyboard);

@@ -1,38 +1,54 @@
-// driver.cpp: the options, the file names and the pause of the console window.
+// driver.cpp: the options, the file names, the result on a terminal and the pause of the console
+// window.
 #include "tableau.h"
 
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <termios.h>
 #include <unistd.h>
 #endif
 
-// first_is: true when the first argument is one of the given spellings
-static bool first_is(int argc, char *argv[], std::initializer_list<const char *> spellings)
+static int names_at[2]; // the arguments that name the input and the output file
+static int names_given; // how many of them there are, 0 … 2
+
+// option_args: the number of arguments that may hold options: all up to a "--"
+static int option_args(int argc, char *argv[])
 {
-    for (const char *s : spellings)
-        if (argc > 1 && std::string(argv[1]) == s)
-            return true;
+    for (int i = 1; i < argc; i++)
+        if (std::string(argv[i]) == "--")
+            return i;
+    return argc;
+}
+
+// given: true when one of the given spellings stands among the options, wherever
+static bool given(int argc, char *argv[], std::initializer_list<const char *> spellings)
+{
+    for (int i = 1; i < option_args(argc, argv); i++)
+        for (const char *s : spellings)
+            if (std::string(argv[i]) == s)
+                return true;
     return false;
 }
 
-// wants_help: true when the first argument asks for the usage text, whatever follows it
+// wants_help: true when an option asks for the usage text, whatever else stands there
 bool wants_help(int argc, char *argv[])
 {
 #ifdef _WIN32
-    if (first_is(argc, argv, {"/?"}))
+    if (given(argc, argv, {"/?"}))
         return true;
 #endif
-    return first_is(argc, argv, {"--help", "-h"});
+    return given(argc, argv, {"--help", "-h"});
 }
 
-// wants_version: true when the first argument asks for the version
+// wants_version: true when an option asks for the version
 bool wants_version(int argc, char *argv[])
 {
-    return first_is(argc, argv, {"--version"});
+    return given(argc, argv, {"--version"});
 }
 
 // print_version: prints the program's name and version on one line; the version is the one
@@ -42,21 +58,30 @@ void print_version()
     std::cout << "lossless " LOSSLESS_VERSION "\n";
 }
 
-// read_options: the options that stand before the file names, in any order: -t (or --tablo) sets
-// trace, --html sets page; returns the argument where the names start
-int read_options(int argc, char *argv[], bool &trace, bool &page)
+// read_options: takes the options wherever they stand, as GNU programs do: -t (or --tablo) sets
+// trace, --html sets page; after "--" every argument is a name. Notes the first two names, and
+// ignores the rest. False, with the message out, for an argument that looks like an option but
+// is none.
+bool read_options(int argc, char *argv[], bool &trace, bool &page)
 {
-    int i = 1;
-    for (; i < argc; i++) {
+    int options = option_args(argc, argv);
+    names_given = 0;
+    for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
-        if (arg == "-t" || arg == "--tablo")
+        if (i < options && (arg == "-t" || arg == "--tablo")) {
             trace = true;
-        else if (arg == "--html")
+        } else if (i < options && arg == "--html") {
             page = true;
-        else
-            break;
+        } else if (i < options && arg.size() > 0 && arg[0] == '-') {
+            hiba("", 0,
+                 "ismeretlen kapcsoló: " + path_text(argument(argv, i)) +
+                     " (lásd: lossless --help)");
+            return false;
+        } else if (i != options && names_given < 2) {
+            names_at[names_given++] = i;
+        }
     }
-    return i;
+    return true;
 }
 
 // print_usage: prints what the program does and how it is started
@@ -69,56 +94,117 @@ void print_usage()
              "Az INPUT fájl sorai: a komponensek (attribútumnevek vesszővel elválasztva),\n"
              "egy üres sor, majd a függőségek (például A,B->C). Az OUTPUT fájlba az INPUT\n"
              "másolata és az eredmény kerül. Név nélkül a program bekéri a két nevet;\n"
-             "csak INPUT megadásakor az OUTPUT nevét kéri be.\n"
-             "  -t, --tablo  a kezdő és a végső tablót, a módszer minden lépését és az\n"
-             "               eredmény indoklását is kiírja\n"
-             "  --html       a lépéseket weblapként is megírja, az OUTPUT mellé\n"
-             "               (ki.txt mellé ki.html)\n"
+             "csak INPUT megadásakor az OUTPUT nevét kéri be. A kapcsolók bárhol állhatnak.\n"
+             "  -t, --tablo     a kezdő és a végső tablót, a módszer minden lépését és az\n"
+             "                  eredmény indoklását is kiírja\n"
+             "  --html          a lépéseket weblapként is megírja, az OUTPUT mellé\n"
+             "                  (ki.txt mellé ki.html)\n"
 #ifdef _WIN32
              "  -h, --help, /?  ez a leírás\n"
 #else
-             "  -h, --help   ez a leírás\n"
+             "  -h, --help      ez a leírás\n"
 #endif
-             "  --version    a program változata\n");
+             "  --version       a program változata\n"
+             "  --              a kapcsolók vége: ami utána áll, az fájlnév\n");
 }
 
-// read_name: shows prompt on a line of its own and reads the answer into name, which stays
-// empty when standard input ends first
-static void read_name(const char *prompt, std::filesystem::path &name)
+// usable_output: true when the output file named out_name can be written: it is no folder, its
+// folder exists and it is not the input file; else the message that writing it would give
+static bool usable_output()
 {
-    std::cout << prompt << std::endl;
-    if (!read_answer(name))
-        name.clear();
-}
-
-// get_names: takes the two file names from the command line, from argument first on, prompting
-// for those it lacks; refuses an input that can't be read before it asks for the output's name
-bool get_names(int argc, char *argv[], int first)
-{
-    if (argc > first)
-        inp_name = argument(argv, first);
-    else
-        read_name("Input neve:", inp_name);
-    // A name stays empty when standard input ends before a word, or when it is given as "".
-    if (inp_name.empty()) {
-        hiba("", 0, "nincs megadva az input fájl neve");
+    std::error_code ec;
+    if (std::filesystem::equivalent(inp_name, out_name, ec)) {
+        hiba(out_name, 0, "ugyanaz a fájl, mint az input");
         return false;
     }
-    std::ifstream probe;
-    if (!open_input(probe))
-        return false;
-    if (argc > first + 1)
-        out_name = argument(argv, first + 1);
-    else
-        read_name("Output neve:", out_name);
-    if (out_name.empty()) {
-        hiba("", 0, "nincs megadva az output fájl neve");
+    std::filesystem::path folder = std::filesystem::absolute(out_name, ec).parent_path();
+    if (std::filesystem::is_directory(out_name, ec) || !std::filesystem::is_directory(folder, ec)) {
+        hiba(out_name, 0, "nem nyitható meg írásra");
         return false;
     }
     return true;
 }
 
-#ifndef _WIN32
+// usable_input: true when the input file named inp_name can be read; else its message
+static bool usable_input()
+{
+    std::ifstream probe;
+    return open_input(probe);
+}
+
+// take_name: the name of argument k when there is one, else the answer to prompt; on a terminal
+// a name that usable (when given) refuses, or an empty answer, gets the prompt again. False
+// when refused, with the message out.
+static bool take_name(char *argv[], int k, const char *prompt, std::filesystem::path &name,
+                      const char *what, bool (*usable)())
+{
+    // Typed on a terminal, a name can be typed again; from a script or a pipe it can't.
+    bool again = k >= names_given && on_console(false);
+    do {
+        if (k < names_given) {
+            name = argument(argv, names_at[k]);
+        } else {
+            std::cout << prompt << std::endl;
+            if (!read_answer(name, again))
+                name.clear(); // standard input ended first
+            else if (again && name.empty())
+                continue;
+        }
+        // A name stays empty when standard input ends before a word, or when it is given as "".
+        if (name.empty()) {
+            hiba("", 0, std::string("nincs megadva az ") + what + " fájl neve");
+            return false;
+        }
+        if (!usable || usable())
+            return true;
+    } while (again);
+    return false;
+}
+
+// get_names: takes the two file names from the command line, prompting for those it lacks;
+// refuses an input that can't be read before it asks for the output's name
+bool get_names(char *argv[])
+{
+    if (!take_name(argv, 0, "Input neve:", inp_name, "input", usable_input))
+        return false;
+    // The output is checked before the run only where a refusal can be answered with another
+    // name; elsewhere writing it tells, as it always has.
+    bool typed = names_given < 2 && on_console(false);
+    return take_name(argv, 1, "Output neve:", out_name, "output", typed ? usable_output : nullptr);
+}
+
+// show_result: on a terminal, the verdict in words (unless the trace has shown it) and the output
+// file's full name, so that a double-clicked window shows where its result went
+void show_result(int verdict, bool trace)
+{
+    if (!on_console(true))
+        return;
+    std::string text =
+        trace ? "" : std::string("Eredmény: ") + (verdict == 1 ? "" : "nem ") + "veszteségmentes\n";
+    std::error_code ec;
+    text += "Kimenet: " + path_text(std::filesystem::absolute(out_name, ec)) + "\n";
+    put_text(std::cout, text);
+}
+
+#ifdef _WIN32
+// wait_key: waits for one key press on the console, a key that types nothing (Shift, Ctrl, Alt)
+// not counted; what else is waiting to be read then is dropped. A key pressed before the wait
+// (the release of the last answer's Enter is no press) counts, as on Linux.
+static void wait_key()
+{
+    HANDLE in = GetStdHandle(STD_INPUT_HANDLE);
+    INPUT_RECORD event;
+    DWORD n;
+    while (ReadConsoleInputW(in, &event, 1, &n) && n == 1) {
+        if (event.EventType != KEY_EVENT || !event.Event.KeyEvent.bKeyDown)
+            continue;
+        WORD key = event.Event.KeyEvent.wVirtualKeyCode;
+        if (key != VK_SHIFT && key != VK_CONTROL && key != VK_MENU)
+            break;
+    }
+    FlushConsoleInputBuffer(in);
+}
+#else
 static termios saved; // the terminal's modes before the pause
 
 // restore_and_die: puts the terminal's modes back, then lets the signal end the program
@@ -159,18 +245,16 @@ static void wait_key()
 }
 #endif
 
-// pause_console: keeps the console window open until a key is pressed
+// pause_console: keeps the console window open until a key is pressed, where a key can be
+// pressed and the message seen: when standard input and output are both a terminal (a console
+// on Windows); elsewhere it says nothing and goes on
 void pause_console()
 {
     std::cout.flush();
-#ifdef _WIN32
-    std::system("PAUSE"); // the run is over: what the pause returns changes nothing
-#else
-    // Our own PAUSE: a script or a pipe has no key to press, and output going to a file would
-    // hide the message, so it waits only when both ends are a terminal.
-    std::cout << "A folytatáshoz nyomjon meg egy billentyűt . . ." << std::flush;
-    if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-        wait_key();
-    std::cout << std::endl;
-#endif
+    if (!on_console(false) || !on_console(true))
+        return;
+    put_text(std::cout, "A folytatáshoz nyomjon meg egy billentyűt . . .");
+    std::cout.flush();
+    wait_key();
+    put_text(std::cout, "\n");
 }

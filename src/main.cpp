@@ -13,11 +13,11 @@ int main(int argc, char *argv[])
         return 0;
     }
     // With -t (or --tablo) the run shows the tableau and the chase's steps as well; with --html
-    // it writes them as a web page beside the output file.
+    // it writes them as a web page beside the output file. Options stand anywhere.
     bool trace = false, html = false;
-    int first = read_options(argc, argv, trace, html);
-    // The two file names come from the command line, after the options, or the prompts.
-    bool ok = get_names(argc, argv, first);
+    bool ok = read_options(argc, argv, trace, html);
+    // The two file names come from the command line or the prompts.
+    ok = ok && get_names(argv);
     // Every cell starts as its row's symbol.
     init_tabla();
     // The component lines fill the header row and mark each component's attributes "0".
@@ -32,6 +32,9 @@ int main(int argc, char *argv[])
     // The tableau before and after the chase, its steps, and why the verdict holds.
     if (ok && trace)
         print_trace(verdict);
+    // On a terminal, the verdict and where it went.
+    if (ok)
+        show_result(verdict, trace);
     // The same as a page, once the output file is written.
     if (ok && html)
         ok = write_page(verdict);

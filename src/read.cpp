@@ -9,6 +9,10 @@
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+static bool unseparated = false; // the file ended in the components, without an empty line
 
 // read_line: reads the next line of in, without its line feed or a CR before it, into line;
 // line is empty at the end of the file; false on a read error
@@ -25,6 +29,86 @@ bool read_line(std::istream &in, std::string &line)
     return !in.bad();
 }
 
+// code_points: UTF-8 text as code points, a byte that begins no character as itself; capitals
+// of the Latin letters (Á, Ő and the rest) as small ones where fold is set
+static std::u32string code_points(const std::string &text, bool fold)
+{
+    std::u32string points;
+    for (size_t i = 0; i < text.size();) {
+        unsigned char ch = static_cast<unsigned char>(text[i]);
+        size_t n = ch >= 0xF0 ? 4 : ch >= 0xE0 ? 3 : ch >= 0xC0 ? 2 : 1;
+        char32_t cp = n == 1 ? ch : ch & (0x7F >> n);
+        for (size_t k = 1; k < n; k++)
+            cp = i + k < text.size() ? cp << 6 | (text[i + k] & 0x3F) : cp;
+        i += n;
+        if (fold && ((cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)))
+            cp += 0x20;
+        else if (fold && cp >= 0x100 && cp <= 0x17F && cp % 2 == 0)
+            cp += 1; // Latin Extended-A pairs a capital with the small letter after it
+        points += cp;
+    }
+    return points;
+}
+
+// apart: the characters to insert, delete or replace to make a into b (Levenshtein)
+static size_t apart(const std::u32string &a, const std::u32string &b)
+{
+    std::vector<size_t> row(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); j++)
+        row[j] = j;
+    for (size_t i = 1; i <= a.size(); i++) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); j++) {
+            size_t up = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])});
+            diagonal = up;
+        }
+    }
+    return row[b.size()];
+}
+
+// closeness: how close the file name b is to the name a that could not be opened, 0 the closest:
+// 0 a difference of letter case only, 1 an extension added (or doubled), 2 or 3 one or two
+// characters apart; -1 when it is not close
+static int closeness(const std::string &a, const std::string &b)
+{
+    if (a == b)
+        return -1;
+    if (code_points(a, true) == code_points(b, true))
+        return 0;
+    if (b.size() > a.size() + 1 && b.compare(0, a.size(), a) == 0 && b[a.size()] == '.' &&
+        b.find('.', a.size() + 1) == std::string::npos)
+        return 1;
+    size_t d = apart(code_points(a, false), code_points(b, false));
+    return d <= 2 ? static_cast<int>(d) + 1 : -1;
+}
+
+// near_names: the hint of up to three files beside name whose names are close to it, closest
+// first, as " (talán: "példa.txt"?)"; empty when there is none
+static std::string near_names(const std::filesystem::path &name)
+{
+    std::filesystem::path folder = name.parent_path();
+    std::string typed = path_text(name.filename());
+    // The names are shown after the folder as it was typed, with its own separator.
+    std::string prefix = path_text(name);
+    prefix.resize(prefix.size() - typed.size());
+    std::vector<std::pair<int, std::string>> near;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::string file = path_text(it->path().filename());
+        int close = closeness(typed, file);
+        if (close >= 0 && it->is_regular_file(ec))
+            near.push_back({close, prefix + file});
+    }
+    std::sort(near.begin(), near.end());
+    std::string hint;
+    for (size_t i = 0; i < near.size() && i < 3; i++)
+        hint += (i == 0 ? " (talán: \"" : ", \"") + near[i].second + "\"";
+    return hint.empty() ? hint : hint + "?)";
+}
+
 // open_input: opens in on the file named inp_name for reading; refuses what is no regular file
 bool open_input(std::ifstream &in)
 {
@@ -37,7 +121,7 @@ bool open_input(std::ifstream &in)
     }
     in.open(inp_name);
     if (!in.is_open()) {
-        hiba(inp_name, 0, "nem nyitható meg olvasásra");
+        hiba(inp_name, 0, "nem nyitható meg olvasásra" + near_names(inp_name));
         return false;
     }
     return true;
@@ -164,6 +248,7 @@ bool read_decomp()
         }
         if (str.empty()) {
             sorm = r;
+            unseparated = inp.eof();
             return true;
         }
         if (r == ROWS - 1) {
@@ -383,7 +468,7 @@ bool read_deps()
         fd_count++;
     }
     if (fd_count == 0 && sorm > 1)
-        figyelmeztet(inp_name, sorm, "a komponensek után nincs függőség");
+        figyelmeztet(inp_name, unseparated ? sorm - 1 : sorm, "a komponensek után nincs függőség");
     warn_after(dep_line(fd_count) + 1);
     return true;
 }

@@ -55,11 +55,12 @@ extern void (*step_hook)(int pass, int d);
 bool wants_help(int argc, char *argv[]);    // the arguments ask for the usage text
 bool wants_version(int argc, char *argv[]); // the arguments ask for the version
 void print_version();                       // the program's name and version
-int read_options(int argc, char *argv[], bool &trace,
-                 bool &page);                      // -t and --html; returns where the names start
-void print_usage();                                // what the program does and how it is started
-bool get_names(int argc, char *argv[], int first); // the two file names; false when refused
-void pause_console(); // keeps the console window open until a key is pressed
+bool read_options(int argc, char *argv[], bool &trace,
+                  bool &page);             // -t, --html and the names, wherever; false when refused
+void print_usage();                        // what the program does and how it is started
+bool get_names(char *argv[]);              // the two file names; false when refused
+void show_result(int verdict, bool trace); // on a terminal, the verdict and the output's full name
+void pause_console();                      // keeps the console window open until a key is pressed
 
 // text.cpp
 void hiba(const std::filesystem::path &file, int line, const std::string &msg); // a message
@@ -71,7 +72,10 @@ std::string shown(const std::string &name); // a name from the file as UTF-8, co
 std::string path_text(const std::filesystem::path &file); // a file name as UTF-8
 void put_text(std::ostream &os, const std::string &text); // UTF-8 text onto the console
 std::filesystem::path argument(char *argv[], int i);      // command-line argument i, as typed
-bool read_answer(std::filesystem::path &name); // the name typed at a prompt; false at the end
+bool read_answer(std::filesystem::path &name,
+                 bool one_line); // the name typed at a prompt, empty for a line without one when
+                                 // one_line is set; false at the end of standard input
+bool on_console(bool output);    // standard output (or input) is a terminal, a console on Windows
 
 // read.cpp
 bool read_line(std::istream &in, std::string &line); // the next line, without its line break

@@ -11,6 +11,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <unistd.h>
 #endif
 
 // hiba: flushes the console, then reports msg about file (at line, when above 0) on stderr
@@ -190,6 +192,16 @@ void put_text(std::ostream &os, const std::string &text)
     os << text;
 }
 
+bool on_console(bool output)
+{
+#ifdef _WIN32
+    DWORD mode;
+    return GetConsoleMode(GetStdHandle(output ? STD_OUTPUT_HANDLE : STD_INPUT_HANDLE), &mode) != 0;
+#else
+    return isatty(output ? STDOUT_FILENO : STDIN_FILENO) != 0;
+#endif
+}
+
 std::filesystem::path argument(char *argv[], int i)
 {
 #ifdef _WIN32
@@ -266,13 +278,23 @@ static bool quote(wchar_t ch)
 #endif
 }
 
-bool read_answer(std::filesystem::path &name)
+bool read_answer(std::filesystem::path &name, bool one_line)
 {
+    // What is left of a line after the last answer is blanks and its line break: the answer is
+    // on the next line, and on a terminal a line without a word is an empty answer.
+    while (at < pending.size() && white(pending[at]))
+        at++;
+    if (at == pending.size() && !more())
+        return false;
     while (at == pending.size() || white(pending[at])) {
-        if (at < pending.size())
+        if (at < pending.size()) {
             at++;
-        else if (!more())
+        } else if (one_line) {
+            name.clear();
+            return true;
+        } else if (!more()) {
             return false;
+        }
     }
     size_t end = at;
     if (quote(pending[at])) {

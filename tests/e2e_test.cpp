@@ -5,9 +5,10 @@
 //   LOSSLESS_CMD     the command that starts the program, words split at blanks
 //                    (default: the native build)
 //   LOSSLESS_TARGET  "windows" for a Windows build: CR LF line breaks in the console and the
-//                    output file, the command interpreter's PAUSE, messages in its code page
-//   LOSSLESS_PAUSE   what the pause at the end of a run prints (default: our own message, or
-//                    Wine's for a Windows build)
+//                    output file
+//
+// The rows run with standard input and output in files: the pause at the end prints nothing and
+// waits for nothing there, on both systems.
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -120,12 +121,6 @@ std::string setting(const char *name, const std::string &fallback)
 bool windows()
 {
     return setting("LOSSLESS_TARGET", "native") == "windows";
-}
-
-// pause_text: what the pause prints
-std::string pause_text()
-{
-    return setting("LOSSLESS_PAUSE", windows() ? "Press any key to continue... " : PAUSE);
 }
 
 // eol: text with the line breaks the program writes
@@ -314,16 +309,44 @@ const std::vector<Row> &rows()
          std::nullopt,
          nullptr,
          false},
-        {"help_after_a_name_is_a_name",
-         {"in.txt", "--help"},
+        // --help and --version win wherever they stand.
+        {"help_last",
+         {"in.txt", "out.txt", "--help"},
+         "",
+         OVERVIEW,
+         USAGE_START,
+         "",
+         0,
+         std::nullopt,
+         std::nullopt,
+         nullptr,
+         false},
+        {"version_after_the_names",
+         {"in.txt", "out.txt", "--version"},
+         "",
+         OVERVIEW,
+         "lossless " LOSSLESS_VERSION "\n",
+         "",
+         0,
+         std::nullopt,
+         std::nullopt,
+         nullptr,
+         false},
+        // After "--" an argument is a name, one like an option too.
+        {"help_after_the_end_of_the_options",
+         {"in.txt", "--", "--help"},
          "",
          OVERVIEW,
          OVERVIEW_ECHO,
          "",
          0,
+         OVERVIEW + "\n\n" + OK,
+         std::nullopt,
+         nullptr,
+         true,
          std::nullopt,
          std::nullopt,
-         [](const fs::path &d) { spit(d / "--help", "old\n"); }},
+         "--help"},
         {"end_of_input_at_the_prompts",
          {},
          "",
@@ -403,7 +426,8 @@ const std::vector<Row> &rows()
         // The dependency section on the console.
         {"no_dependency_section", io, "", "A,B\nB,C\n\n", "\n", NO_DEPENDENCY(3), 0,
          "A,B\nB,C\n\n\n\n" + NOT_OK},
-        {"no_separator", io, "", "A,B\nB,C\n", "\n", NO_DEPENDENCY(3), 0,
+        // The warning names the file's last line, where there is no line after the components.
+        {"no_separator", io, "", "A,B\nB,C\n", "\n", NO_DEPENDENCY(2), 0,
          "A,B\nB,C\n\n\n" + NOT_OK},
         {"last_line_without_line_feed", io, "", "A,B\nB,C\n\nB->C", OVERVIEW_ECHO, "", 0,
          "A,B\nB,C\n\nB->C\n\n" + OK},
@@ -447,7 +471,7 @@ const std::vector<Row> &rows()
         {"slip_empty_line_forgotten", io, "", "A,B\nB,C\nB->C\n", "\n",
          "lossless: in.txt:3: figyelmeztetés: a \"B->C\" sor komponens lett, nem függőség; "
          "hiányzik előtte az üres sor?\n" +
-             NO_DEPENDENCY(4),
+             NO_DEPENDENCY(3),
          0, "A,B\nB,C\nB->C\n\n\n" + NOT_OK},
         {"slip_two_empty_lines", io, "", "A,B\nB,C\n\n\nB->C\n", "\n",
          NO_DEPENDENCY(3) + NOT_READ(5), 0, "A,B\nB,C\n\n\nB->C\n\n\n" + NOT_OK},
@@ -456,7 +480,7 @@ const std::vector<Row> &rows()
          "komponens lett; üres sort akart?\n"
          "lossless: in.txt:4: figyelmeztetés: a \"B->C\" sor komponens lett, nem függőség; "
          "hiányzik előtte az üres sor?\n" +
-             NO_DEPENDENCY(5),
+             NO_DEPENDENCY(4),
          0, "A,B\nB,C\n \t\nB->C\n\n\n" + NOT_OK},
         {"slip_blank_at_a_line_end", io, "", "A,B \nB,C\n\nB->C\n", "3;  => 4; \n\n",
          "lossless: in.txt:1: figyelmeztetés: a \"B \" név elején vagy végén szóköz vagy "
@@ -1010,17 +1034,59 @@ const std::vector<Row> &rows()
          "-1;  => 3; \n\n",
          "lossless: in.txt:4: ismeretlen attribútum: \"b\"\n",
          1},
-        {"trace_option_only_first",
-         {"in.txt", "-t"},
+        // Options count wherever they stand among the arguments.
+        {"trace_option_between_the_names",
+         {"in.txt", "-t", "out.txt"},
          "",
          OVERVIEW,
+         OVERVIEW_ECHO + OVERVIEW_TRACE,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK},
+        {"trace_option_after_the_names",
+         {"in.txt", "out.txt", "--tablo"},
+         "",
+         OVERVIEW,
+         OVERVIEW_ECHO + OVERVIEW_TRACE,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK},
+        {"a_file_named_like_an_option",
+         {"--", "-t", "out.txt"},
+         "",
+         std::nullopt,
          OVERVIEW_ECHO,
          "",
          0,
+         OVERVIEW + "\n\n" + OK,
          std::nullopt,
+         [](const fs::path &d) { spit(d / "-t", OVERVIEW); }},
+        // An unknown option is refused before anything is read or written.
+        {"unknown_option",
+         {"in.txt", "-x", "out.txt"},
+         "",
+         OVERVIEW,
+         "",
+         "lossless: ismeretlen kapcsoló: -x (lásd: lossless --help)\n",
+         1,
          std::nullopt,
-         nullptr,
-         true},
+         "old\n"},
+        {"unknown_long_option",
+         {"--tabló", "in.txt", "out.txt"},
+         "",
+         OVERVIEW,
+         "",
+         "lossless: ismeretlen kapcsoló: --tabló (lásd: lossless --help)\n",
+         1},
+        // Beyond the two names, further arguments are ignored, options still count.
+        {"names_beyond_two_ignored",
+         {"in.txt", "out.txt", "more", "-t"},
+         "",
+         OVERVIEW,
+         OVERVIEW_ECHO + OVERVIEW_TRACE,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK},
         // Hostile names and files.
         {"input_name_of_1_mb",
          {},
@@ -1052,7 +1118,7 @@ const std::vector<Row> &rows()
         {"nothing_but_line_breaks", io, "", "\n\n\n\n", "\n", "", 0, "\n\n\n\n\n\n" + NOT_OK},
         // Only the CR of a CR LF line end is dropped.
         {"nothing_but_crs", io, "", "\r\r\r", "\n",
-         warning(1, "a \"\\x0D\\x0D\\x0D\" névben vezérlőkarakter áll") + NO_DEPENDENCY(2), 0,
+         warning(1, "a \"\\x0D\\x0D\\x0D\" névben vezérlőkarakter áll") + NO_DEPENDENCY(1), 0,
          "\r\r\r\n\n" + OK},
         {"cr_at_the_end_of_the_file", io, "", "A,B\nB,C\n\nB->C\r", "2;  => -1; \n\n",
          warning(4, "a \"C\\x0D\" névben vezérlőkarakter áll") +
@@ -1283,7 +1349,7 @@ TEST_P(E2e, Run)
     int status = run_program(dir, row.args, windows() && row.windows_in ? *row.windows_in : row.in,
                              out, err);
     if (row.pauses) {
-        EXPECT_EQ(out, eol(row.out) + pause_text());
+        EXPECT_EQ(out, eol(row.out));
     } else {
         EXPECT_EQ(out.substr(0, eol(row.out).size()), eol(row.out)); // the usage starts so
     }
@@ -1326,7 +1392,7 @@ TEST(Examples, RunToTheVerdictInTheirNames)
         std::string traced, traced_err;
         EXPECT_EQ(run_program(dir, {"-t", "in.txt", "traced.txt"}, "", traced, traced_err), 0);
         EXPECT_EQ(slurp(dir / "traced.txt"), slurp(dir / "out.txt"));
-        std::string plain = out.substr(0, out.size() - pause_text().size());
+        const std::string &plain = out;
         EXPECT_EQ(traced.substr(0, plain.size()), plain);
         EXPECT_NE(traced.find(eol(lossy ? "Eredmény: nem vesztes" : "Eredmény: vesztes")),
                   std::string::npos)
@@ -1465,7 +1531,7 @@ TEST(Pages, BesideTheOutputFile)
             row.prepare(dir);
         std::string out, err;
         int status = run_program(dir, row.args, "", out, err);
-        EXPECT_EQ(out, eol(row.out) + pause_text());
+        EXPECT_EQ(out, eol(row.out));
         EXPECT_EQ(err, eol(row.err));
         EXPECT_EQ(status, row.status);
         // The output file is written whenever the input is read, whether the page is or not.
@@ -1482,6 +1548,47 @@ TEST(Pages, BesideTheOutputFile)
         if (row.golden) {
             EXPECT_EQ(slurp(dir / row.page), eol(slurp(fs::path(PAGES_DIR) / row.golden)));
         }
+        fs::remove_all(dir);
+    }
+}
+
+// An input name that can't be opened is answered with the files beside it whose names are
+// close: an extension added or doubled, a difference of letter case, one or two characters.
+TEST(Hints, CloseFileNames)
+{
+    struct Case {
+        const char *typed;
+        std::vector<const char *> files; // the files in the folder
+        std::string hint;                // what the message ends with
+        bool case_only = false;          // Windows, blind to letter case, opens the file
+    };
+    const Case cases[] = {
+        {"példa", {"példa.txt", "más.txt"}, " (talán: \"példa.txt\"?)"},
+        {"feladat.txt", {"feladat.txt.txt"}, " (talán: \"feladat.txt.txt\"?)"},
+        {"Adat.TXT", {"adat.txt"}, " (talán: \"adat.txt\"?)", true},
+        {"ŐRS.txt", {"őrs.txt"}, " (talán: \"őrs.txt\"?)", true},
+        {"feladt.txt", {"feladat.txt"}, " (talán: \"feladat.txt\"?)"},
+        {"fldat.txt", {"feladat.txt"}, " (talán: \"feladat.txt\"?)"},
+        {"flt.txt", {"feladat.txt"}, ""}, // three characters apart
+        // Closest first, at most three: an extension, then one apart (by name), two apart.
+        {"ab", {"abxy", "ab.txt", "ac", "a", "zz"}, " (talán: \"ab.txt\", \"a\", \"ac\"?)"},
+        {"sub/példa", {"sub/példa.txt"}, " (talán: \"sub/példa.txt\"?)"},
+        {"nincs/példa", {}, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        fs::path dir = fs::temp_directory_path() / "lossless-hints";
+        fs::remove_all(dir);
+        fs::create_directories(dir / "sub");
+        for (const char *f : c.files)
+            spit(dir / fs::u8path(f), OVERVIEW);
+        std::string out, err;
+        bool opens = windows() && c.case_only;
+        EXPECT_EQ(run_program(dir, {c.typed, "out.txt"}, "", out, err), opens ? 0 : 1) << err;
+        if (opens)
+            continue;
+        EXPECT_EQ(err, eol("lossless: " + std::string(c.typed) + ": nem nyitható meg olvasásra" +
+                           c.hint + "\n"));
         fs::remove_all(dir);
     }
 }
@@ -1526,11 +1633,12 @@ std::string screen(const std::string &got)
     return text;
 }
 
-// read_until: reads fd into got until it shows want or ms pass without a byte
-bool read_until(int fd, std::string &got, const std::string &want, int ms = 1000)
+// read_until: reads fd into got until its screen shows want, from character from on, or ms pass
+// without a byte
+bool read_until(int fd, std::string &got, const std::string &want, int ms = 1000, size_t from = 0)
 {
     char buf[256];
-    while (screen(got).find(want) == std::string::npos) {
+    while (screen(got).find(want, from) == std::string::npos) {
         pollfd p = {fd, POLLIN, 0};
         if (poll(&p, 1, ms) <= 0)
             return false;
@@ -1542,12 +1650,18 @@ bool read_until(int fd, std::string &got, const std::string &want, int ms = 1000
     return true;
 }
 
-// Terminal: the program started on a pseudo-terminal
+// Terminal: the program started on a pseudo-terminal; a program still running when the test
+// is done with it (a failed one) is killed, so that it holds nothing open
 struct Terminal {
     int master = -1, slave = -1;
     pid_t pid = -1;
     termios before;  // the terminal's modes before the start
     std::string got; // what the program has written on it so far
+    ~Terminal()
+    {
+        if (pid > 0 && kill(pid, SIGKILL) == 0)
+            waitpid(pid, nullptr, 0);
+    }
 };
 
 // start_on_terminal: starts the program in dir with args (by default on in.txt and out.txt),
@@ -1592,11 +1706,16 @@ bool start_on_terminal(Terminal &t, const fs::path &dir, bool output_to_file,
     return true;
 }
 
-// finish: waits for the program to end; its wait status
+// finish: waits for the program to end, half a minute at most; its wait status, or -1 when it
+// did not end (it is killed then)
 int finish(Terminal &t)
 {
     int status = 0;
-    waitpid(t.pid, &status, 0);
+    for (int i = 0; i < 300 && waitpid(t.pid, &status, WNOHANG) == 0; i++)
+        usleep(100000);
+    if (waitpid(t.pid, &status, WNOHANG) == 0)
+        return -1; // the destructor kills it
+    t.pid = -1;
     return status;
 }
 
@@ -1630,12 +1749,12 @@ void expect_terminal_as_before(Terminal &t)
     close_terminal(t);
 }
 
-// start_pause_test: the program started on a terminal in a fresh folder for a test of the
-// pause, which is our own on Linux only; false when the test is to be skipped
+// start_pause_test: the program started on a terminal in a fresh folder for a test of how the
+// pause treats the terminal's modes, which are Linux's; false when the test is to be skipped
 bool start_pause_test(Terminal &t, fs::path &dir, const std::string &name, bool output_to_file)
 {
     if (windows())
-        return false; // the command interpreter's own PAUSE
+        return false; // a Windows console has no terminal modes to keep
     dir = terminal_dir(name);
     return start_on_terminal(t, dir, output_to_file);
 }
@@ -1651,7 +1770,7 @@ TEST(Pause, WaitsForOneKeyOnATerminal)
         fs::path dir;
         Terminal t;
         if (!start_pause_test(t, dir, key.first, false))
-            GTEST_SKIP() << "no terminal here, or the command interpreter's PAUSE";
+            GTEST_SKIP() << "no terminal here, or a Windows console";
         ASSERT_TRUE(read_until(t.master, t.got, "billentyűt . . .")) << t.got;
         usleep(200000);
         int status = 0;
@@ -1675,7 +1794,7 @@ TEST(Pause, CtrlCLeavesTheTerminalAsItWas)
     fs::path dir;
     Terminal t;
     if (!start_pause_test(t, dir, "ctrl-c", false))
-        GTEST_SKIP() << "no terminal here, or the command interpreter's PAUSE";
+        GTEST_SKIP() << "no terminal here, or a Windows console";
     ASSERT_TRUE(read_until(t.master, t.got, "billentyűt . . .")) << t.got;
     usleep(100000);
     ASSERT_EQ(write(t.master, "\x03", 1), 1);
@@ -1691,15 +1810,131 @@ TEST(Pause, NoWaitWhenTheOutputIsNoTerminal)
     fs::path dir;
     Terminal t;
     if (!start_pause_test(t, dir, "to-a-file", true))
-        GTEST_SKIP() << "no terminal here, or the command interpreter's PAUSE";
+        GTEST_SKIP() << "no terminal here, or a Windows console";
     int status = 0;
     for (int i = 0; i < 50 && waitpid(t.pid, &status, WNOHANG) == 0; i++)
         usleep(100000);
     ASSERT_TRUE(WIFEXITED(status)) << "the program waited for a key";
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(slurp(dir / ".stdout"), OVERVIEW_ECHO + PAUSE);
+    EXPECT_EQ(slurp(dir / ".stdout"), OVERVIEW_ECHO) << "a pause that does not wait says nothing";
     close_terminal(t);
     fs::remove_all(dir);
+}
+
+// type: sends keys to the program on the terminal
+void type(Terminal &t, const std::string &keys)
+{
+    ASSERT_EQ(write(t.master, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+}
+
+const int SLOW = 20000; // the milliseconds to wait for the program's text: Wine starts slowly
+
+// On a terminal (a console under Wine) a run ends with the verdict and the output's full name,
+// then the pause waits for a key, with the same text on both systems.
+TEST(Console, ResultAndPauseOnATerminal)
+{
+    fs::path dir = terminal_dir("result");
+    Terminal t;
+    if (!start_on_terminal(t, dir, false))
+        GTEST_SKIP() << "no terminal to be had here";
+    ASSERT_TRUE(read_until(t.master, t.got, "billentyűt . . .", SLOW)) << t.got;
+    std::string text = screen(t.got);
+    // A console under Wine draws its lines with cursor moves of its own: only the order counts.
+    size_t at = text.find("Kimenet: ", text.find("Eredmény: veszteségmentes"));
+    ASSERT_NE(text.find("Eredmény: veszteségmentes"), std::string::npos) << text;
+    ASSERT_NE(at, std::string::npos) << text;
+    at += 9;
+    std::string shown = text.substr(at, text.find_first_of("\r\n", at) - at);
+    if (windows()) {
+        EXPECT_EQ(shown.substr(shown.size() - 8), "\\out.txt") << shown; // Z:\tmp\…\out.txt
+    } else {
+        EXPECT_EQ(shown, (dir / "out.txt").string());
+    }
+    usleep(300000);
+    int status = 0;
+    EXPECT_EQ(waitpid(t.pid, &status, WNOHANG), 0) << "the program did not wait";
+    type(t, "x");
+    status = finish(t);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << t.got;
+    close_terminal(t);
+    fs::remove_all(dir);
+}
+
+// With its output in a file, a run on a terminal neither waits nor says that it would: the file
+// holds the program's own text only, all in UTF-8, and no result lines.
+TEST(Console, OutputInAFileGetsNoPauseAndNoResult)
+{
+    fs::path dir = terminal_dir("output-in-a-file");
+    Terminal t;
+    if (!start_on_terminal(t, dir, true, {"-t", "in.txt", "out.txt"}))
+        GTEST_SKIP() << "no terminal to be had here";
+    int status = 0;
+    for (int i = 0; i < SLOW / 100 && waitpid(t.pid, &status, WNOHANG) == 0; i++)
+        usleep(100000);
+    ASSERT_TRUE(WIFEXITED(status)) << "the program waited for a key";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(slurp(dir / ".stdout"), eol(OVERVIEW_ECHO + OVERVIEW_TRACE));
+    close_terminal(t);
+    fs::remove_all(dir);
+}
+
+// A name typed at a prompt that can't be used gets its message and the prompt again, as does an
+// empty answer, until a usable name comes; the run then goes on as if it had come first.
+TEST(Console, SecondChanceAtThePrompts)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::string> args;
+        std::vector<std::pair<std::string, std::string>> answers; // prompt, then what is typed
+        std::string message;                                      // what a wrong answer gets
+        const char *output;
+    };
+    const Case cases[] = {
+        {"wrong_input_then_right",
+         {},
+         {{"Input neve:", "nincs.txt\r"},
+          {"Input neve:", "in.txt\r"},
+          {"Output neve:", "out.txt\r"}},
+         "nincs.txt: nem nyitható meg olvasásra",
+         "out.txt"},
+        {"empty_answer",
+         {},
+         {{"Input neve:", "\r"}, {"Input neve:", "in.txt out.txt\r"}},
+         "",
+         "out.txt"},
+        {"missing_output_folder_then_good",
+         {"in.txt"},
+         {{"Output neve:", "nincs/ki.txt\r"}, {"Output neve:", "ki.txt\r"}},
+         "nem nyitható meg írásra",
+         "ki.txt"},
+        {"output_is_the_input",
+         {"in.txt"},
+         {{"Output neve:", "in.txt\r"}, {"Output neve:", "ki.txt\r"}},
+         "in.txt: ugyanaz a fájl, mint az input",
+         "ki.txt"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path dir = terminal_dir(c.name);
+        Terminal t;
+        if (!start_on_terminal(t, dir, false, c.args))
+            GTEST_SKIP() << "no terminal to be had here";
+        size_t seen = 0; // the screen up to the last prompt answered
+        for (const auto &answer : c.answers) {
+            // Each answer waits for a prompt of its own, after the one answered before.
+            ASSERT_TRUE(read_until(t.master, t.got, answer.first, SLOW, seen)) << t.got;
+            seen = screen(t.got).find(answer.first, seen) + answer.first.size();
+            type(t, answer.second);
+        }
+        ASSERT_TRUE(read_until(t.master, t.got, "billentyűt . . .", SLOW)) << t.got;
+        type(t, "x");
+        int status = finish(t);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << t.got;
+        EXPECT_NE(screen(t.got).find(c.message), std::string::npos) << t.got;
+        EXPECT_EQ(slurp(dir / c.output), eol(OVERVIEW + "\n\n") + OK);
+        close_terminal(t);
+        fs::remove_all(dir);
+    }
 }
 
 // Names typed at the prompts of a console: accented, and quoted with a blank; with the trace,
@@ -1721,7 +1956,7 @@ TEST(Prompts, NamesTypedOnAConsole)
     ASSERT_EQ(write(t.master, second.data(), second.size()), static_cast<ssize_t>(second.size()));
     EXPECT_TRUE(read_until(t.master, t.got, "Eredmény: veszteségmentes", slow)) << t.got;
     EXPECT_NE(screen(t.got).find("Kezdő tabló:"), std::string::npos) << t.got;
-    ASSERT_TRUE(read_until(t.master, t.got, windows() ? "Press any key" : "billentyűt", slow))
+    ASSERT_TRUE(read_until(t.master, t.got, "billentyűt", slow))
         << t.got;
     ASSERT_EQ(write(t.master, "x", 1), 1);
     int status = finish(t);
