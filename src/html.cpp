@@ -6,6 +6,7 @@
 #include "tableau.h"
 
 #include <iostream>
+#include <sstream>
 
 // The style: on screen the marks are colours with a bold border, so that they read in grey too;
 // on paper black on white, each tableau kept on one page with its heading.
@@ -94,16 +95,21 @@ static std::string table_html(const std::string (*cells)[COLS],
     return s + "</table>\n";
 }
 
-// input_html: the input file's lines, decoded and shown as the messages show names
+// input_html: the input file's lines as the readers see them, decoded, control characters shown
+// as the messages show them, nothing cut
 static std::string input_html()
 {
-    std::ifstream in(inp_name, std::ios::binary);
-    if (input_bom)
-        in.ignore(3);
-    std::string text, line;
-    while (!in.eof() && read_line(in, line))
-        if (!(in.eof() && line.empty()))
-            text += escaped(shown(line)) + "\n";
+    std::string bytes;
+    int line;
+    if (input_utf16)
+        utf16_text(bytes, line);
+    else
+        bytes = file_bytes().substr(input_bom ? 3 : 0);
+    std::istringstream in(bytes);
+    std::string text, one;
+    while (!in.eof() && read_line(in, one))
+        if (!(in.eof() && one.empty()))
+            text += escaped(decoded(one, std::string::npos)) + "\n";
     return text;
 }
 

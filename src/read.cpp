@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,12 +21,10 @@ bool read_line(std::istream &in, std::string &line)
 {
     if (!std::getline(in, line))
         line.clear();
-#ifndef _WIN32
-    // Files written on Windows end their lines in CR LF, which Windows reads as LF: they read the
-    // same here. Any other CR is part of the line, there and here.
+    // Files written on Windows end their lines in CR LF: the CR is dropped, on both systems, as
+    // the file is read in binary. Any other CR is part of the line.
     if (!in.eof() && !line.empty() && line.back() == '\r')
         line.pop_back();
-#endif
     return !in.bad();
 }
 
@@ -119,7 +118,10 @@ bool open_input(std::ifstream &in)
         hiba(inp_name, 0, "nem közönséges fájl");
         return false;
     }
-    in.open(inp_name);
+    // Binary, so that no byte (a Ctrl-Z, 0x1A) ends or changes a line on Windows and not here.
+    // A UTF-16 input was read from its decoded text: the stream reads its file again.
+    static_cast<std::ios &>(in).rdbuf(in.rdbuf());
+    in.open(inp_name, std::ios::binary);
     if (!in.is_open()) {
         hiba(inp_name, 0, "nem nyitható meg olvasásra" + near_names(inp_name));
         return false;
@@ -190,6 +192,11 @@ static void warn_component(int r, const std::string *names, int k)
                "\" sor komponens lett, nem függőség; hiányzik előtte az üres sor?";
     for (int l = 0; slip.empty() && l <= k; l++)
         slip = name_slip(names[l]);
+    // On a left side the hyphen of a new name would begin the arrow.
+    for (int l = 0; slip.empty() && l <= k; l++)
+        if (names[l].find('-') != std::string::npos && keres(tabla[0], names[l]) < 0)
+            slip = "a \"" + shown(names[l]) +
+                   "\" névben kötőjel áll: a függőségek bal oldalán a kötőjel a nyíl kezdete";
     if (!slip.empty())
         figyelmeztet(inp_name, r, slip);
 }
@@ -229,15 +236,34 @@ static bool mark_component(int r)
     return true;
 }
 
+// read_utf16: has inp read the UTF-8 that the UTF-16 input decodes to; false, with the message
+// out, where it holds a unit that is no character
+static bool read_utf16()
+{
+    static std::stringbuf text;
+    std::string utf8;
+    int line;
+    if (!utf16_text(utf8, line)) {
+        hiba(inp_name, line, "hibás UTF-16 kódolás");
+        return false;
+    }
+    text.str(utf8);
+    static_cast<std::ios &>(inp).rdbuf(&text);
+    return true;
+}
+
 // read_decomp: opens inp and reads the component lines up to the first empty line, or the end
 // of the file, into the tableau; sets sorm and oszlm; false when refused
 bool read_decomp()
 {
+    start_warnings();
     if (!open_input(inp))
         return false;
     detect_encoding();
     if (input_bom)
         inp.ignore(3);
+    if (input_utf16 && !read_utf16())
+        return false;
     oszlm = 1; // grows with every new name, so that keres serves while the header fills
     // Every line read takes a row, the empty one that ends the section too; line r is row r.
     for (int r = 1;; r++) {
@@ -307,6 +333,9 @@ static std::string unknown_hint; // what it was probably meant to be, as " (…)
 static int unknown_line = 0;     // its line in the input file, 0 while every name is known
 static int warned_line = 0;      // the last dependency line warned of, 0 for none
 static bool plain_line = true;   // the line holds no control character
+static bool at_arrow = false;    // the name at hand ends the left side, where its "-" stands
+static bool bad_arrow = false;   // the line's "-" is followed by something else than ">"
+static bool hyphen_name = false; // the left side's last name and its "-" begin an attribute
 
 // dep_line: the input file's line of dependency d, after the component lines and the empty one
 static int dep_line(int d)
@@ -314,18 +343,59 @@ static int dep_line(int d)
     return sorm + 1 + d;
 }
 
-// hint: what the unknown name was probably meant to be, as " (…)", or empty; past_end when
-// it is the character behind a comma that ends the line
-static std::string hint(std::string_view name, bool past_end)
+// letters: the characters of a name, each as its bytes
+static std::vector<std::string> letters(const std::string &name)
 {
-    if (name.empty() || past_end)
+    std::vector<std::string> all;
+    for (size_t i = 0; i < name.size();) {
+        unsigned char ch = static_cast<unsigned char>(name[i]);
+        size_t n = input_utf8 && ch >= 0xC0 ? (ch >= 0xF0 ? 4 : ch >= 0xE0 ? 3 : 2) : 1;
+        all.push_back(name.substr(i, n));
+        i += n;
+    }
+    return all;
+}
+
+// joined_letters: the hint for a name written as in textbooks, one letter an attribute, when
+// name is one letter of an attribute's name; else empty
+static std::string joined_letters(std::string_view name)
+{
+    if (letters(std::string(name)).size() != 1)
+        return "";
+    for (int c = 1; c < oszlm; c++) {
+        std::vector<std::string> all = letters(tabla[0][c]);
+        if (all.size() < 2 || all.size() > NAME_CUT || tabla[0][c].find(name) == std::string::npos)
+            continue;
+        std::string split;
+        for (const std::string &letter : all)
+            split += (split.empty() ? "" : ",") + shown(letter);
+        return " (az attribútumokat vessző választja el: \"" + shown(tabla[0][c]) + "\" helyett " +
+               split + "?)";
+    }
+    return "";
+}
+
+// hint: what the unknown name was probably meant to be, as " (…)", or empty; past_end when it
+// is the character behind a comma that ends the line or an arrow cut short, whole_left when it
+// is the whole left side
+static std::string hint(std::string_view name, bool past_end, bool whole_left)
+{
+    if (at_arrow && hyphen_name)
+        return " (a bal oldalon a \"-\" a nyíl kezdete: kötőjeles név?)";
+    if (bad_arrow)
+        return " (hiányzik a \">\" a nyílból?)";
+    if (past_end)
+        return " (vessző a sor végén?)";
+    if (name.empty() && whole_left)
+        return " (üres a bal oldal?)";
+    if (name.empty())
         return " (felesleges vessző?)";
     if (name.find(',') != std::string_view::npos)
         return " (két vessző egymás után?)";
     for (int c = 1; c < oszlm; c++)
         if (trimmed(tabla[0][c]) == trimmed(name))
             return " (talán \"" + shown(tabla[0][c]) + "\"?)";
-    return "";
+    return joined_letters(name);
 }
 
 // put_name: stores the column of name at place k of list, and 0 behind it, warning of a likely
@@ -343,8 +413,9 @@ static bool put_name(int *list, int k, std::string_view name)
     // A comma that ends the line is followed by the name of the '\0' behind the line.
     bool past_end = name.data() == str.c_str() + str.size();
     if (list[k] < 0 && unknown_line == 0) {
-        unknown_name = std::string(name);
-        unknown_hint = hint(name, past_end);
+        // The name behind the line is the '\0' that str holds there: it is shown as empty.
+        unknown_name = past_end ? "" : std::string(name);
+        unknown_hint = hint(name, past_end, at_arrow && k == 0);
         unknown_line = dep_line(fd_count);
     }
     // In a line without control characters only a name's ends can look like a slip.
@@ -358,23 +429,48 @@ static bool put_name(int *list, int k, std::string_view name)
     return true;
 }
 
+// check_arrow: notes whether the "-" at i of str, after the left side's last name, is a slip:
+// not followed by ">", or the hyphen of a name; warns of an arrow cut short
+static void check_arrow(std::string_view name, size_t i)
+{
+    bad_arrow = str[i + 1] != '>';
+    std::string hyphened = std::string(name) + "-";
+    for (int c = 1; c < oszlm && !hyphen_name; c++)
+        hyphen_name = tabla[0][c].compare(0, hyphened.size(), hyphened) == 0;
+    if (bad_arrow && !hyphen_name && warned_line != dep_line(fd_count)) {
+        figyelmeztet(inp_name, dep_line(fd_count), "a nyíl \"-\" jele után nem \">\" áll");
+        warned_line = dep_line(fd_count);
+    }
+}
+
 // scan_left: reads the left side of the dependency in str into lhs_cols[fd_count]; returns
 // where the right side starts, just past the arrow's two characters, or -1 when refused
 static int scan_left()
 {
     size_t start = 0;
     int k = 0;
+    bad_arrow = hyphen_name = false;
     // The line's last character is never part of the left side: an arrow needs two.
     for (size_t i = 0; i + 1 < str.size(); i++) {
         if (str[i] != ',' && str[i] != '-')
             continue;
-        if (!put_name(lhs_cols[fd_count], k++, std::string_view(str).substr(start, i - start)))
+        std::string_view name = std::string_view(str).substr(start, i - start);
+        if (str[i] == '-')
+            check_arrow(name, i);
+        at_arrow = str[i] == '-';
+        bool ok = put_name(lhs_cols[fd_count], k++, name);
+        at_arrow = false;
+        if (!ok)
             return -1;
         if (str[i] == '-')
             return static_cast<int>(i) + 2;
         start = i + 1;
     }
-    hiba(inp_name, dep_line(fd_count), "a függőségből hiányzik a nyíl (->)");
+    // A line without a "-" at all is most often a component that an empty line cut off.
+    hiba(inp_name, dep_line(fd_count),
+         std::string("a függőségből hiányzik a nyíl (->)") +
+             (str.find('-') == std::string::npos ? " (komponensnek látszik: üres sor áll előtte?)"
+                                                 : ""));
     return -1;
 }
 
@@ -447,6 +543,8 @@ bool read_deps()
     unknown_line = 0;
     warned_line = 0;
     index_columns();
+    if (sorm == 1)
+        figyelmeztet(inp_name, 1, "a fájlban nincs komponens");
     while (!inp.eof()) {
         if (!read_line(inp, str)) {
             hiba(inp_name, dep_line(fd_count), "olvasási hiba");
@@ -470,6 +568,7 @@ bool read_deps()
     if (fd_count == 0 && sorm > 1)
         figyelmeztet(inp_name, unseparated ? sorm - 1 : sorm, "a komponensek után nincs függőség");
     warn_after(dep_line(fd_count) + 1);
+    end_warnings();
     return true;
 }
 

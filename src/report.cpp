@@ -31,26 +31,45 @@ static bool copy_input(std::string &text)
     return true;
 }
 
+// utf16_report: the UTF-16 input's bytes as they are, then its line end twice and the verdict,
+// in its UTF-16, as a UTF-8 input gets them; the line end is CR LF where its last one is
+static std::string utf16_report(int verdict)
+{
+    std::string bytes = file_bytes();
+    std::string lf = utf16_bytes("\n"), cr = utf16_bytes("\r");
+    bool crlf = false;
+    for (size_t i = bytes.size() - bytes.size() % 2; i >= 4; i -= 2) {
+        if (bytes.compare(i - 2, 2, lf) == 0) {
+            crlf = bytes.compare(i - 4, 2, cr) == 0;
+            break;
+        }
+    }
+    std::string eol = crlf ? "\r\n" : "\n";
+    return bytes + utf16_bytes(eol + eol + (verdict ? LOSSLESS_UTF8 : LOSSY_UTF8));
+}
+
 // write_report: writes the input file's copy, an empty line and the verdict into the output
 // file; false, with the output file left alone, when it is the input file or can't be opened,
 // and false when a write fails
 bool write_report(int verdict)
 {
     std::string text;
-    if (!copy_input(text))
+    if (input_utf16)
+        text = utf16_report(verdict);
+    else if (!copy_input(text))
         return false;
-    text += '\n';
-    if (input_utf8)
-        text += verdict ? LOSSLESS_UTF8 : LOSSY_UTF8;
     else
-        text += verdict ? LOSSLESS_TEXT : LOSSY_TEXT;
+        text += std::string("\n") + (input_utf8 ? verdict ? LOSSLESS_UTF8 : LOSSY_UTF8
+                                     : verdict  ? LOSSLESS_TEXT
+                                                : LOSSY_TEXT);
     // Opening the output empties it: were it the input file, the input would be lost.
     std::error_code ec;
     if (std::filesystem::equivalent(inp_name, out_name, ec)) {
         hiba(out_name, 0, "ugyanaz a fájl, mint az input");
         return false;
     }
-    std::ofstream out(out_name);
+    // Text, so that Windows ends its lines in CR LF; UTF-16 has its line ends in it already.
+    std::ofstream out(out_name, input_utf16 ? std::ios::binary | std::ios::out : std::ios::out);
     if (!out.is_open()) {
         hiba(out_name, 0, "nem nyitható meg írásra");
         return false;

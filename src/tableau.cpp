@@ -21,6 +21,7 @@ int right[FDS][COLS];
 void (*step_hook)(int pass, int d) = nullptr;
 bool input_utf8 = false;
 bool input_bom = false;
+int input_utf16 = 0;
 
 // init_tabla: sets every cell to its row's symbol, the decimal text of the row, and row 0's
 // label to "T"; the bounds go back to 0 until the decomposition is read

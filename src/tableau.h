@@ -26,6 +26,8 @@ extern std::filesystem::path out_name; // output file name, likewise
 
 extern bool input_utf8; // the input file is in UTF-8; else in the single-byte code page
 extern bool input_bom;  // it starts with UTF-8's byte-order mark, which is no part of a name
+extern int input_utf16; // 1: UTF-16 little-endian, 2: big-endian (by its mark), read as the
+                        // UTF-8 it decodes to (input_utf8 set); 0: not UTF-16
 
 // tabla[r][c]: row r, column c. Row 0 holds attribute names in columns 1 … oszlm-1; rows
 // 1 … sorm-1 hold "0" where the component has the attribute, another symbol elsewhere.
@@ -66,12 +68,19 @@ void pause_console();                      // keeps the console window open unti
 void hiba(const std::filesystem::path &file, int line, const std::string &msg); // a message
 void figyelmeztet(const std::filesystem::path &file, int line,
                   const std::string &msg); // a warning of a likely slip; the run goes on
-void detect_encoding(); // sets input_utf8 and input_bom from the file named inp_name
+void start_warnings();                     // a new run: no warning given yet
+void end_warnings();      // the count of the warnings left out, at the end of reading
+std::string file_bytes(); // the bytes of the file named inp_name
+void detect_encoding();   // sets input_utf8, input_bom and input_utf16 from the file
+bool utf16_text(std::string &text, int &line);    // the UTF-16 input as UTF-8; false at a bad unit
+std::string utf16_bytes(const std::string &text); // UTF-8 text in the input's UTF-16
+const size_t NAME_CUT = 40;                 // the characters of a name or line that a message shows
 std::string shown(const std::string &name); // a name from the file as UTF-8, control characters
-                                            // written out as \t, \0, \xNN
-std::string path_text(const std::filesystem::path &file); // a file name as UTF-8
-void put_text(std::ostream &os, const std::string &text); // UTF-8 text onto the console
-std::filesystem::path argument(char *argv[], int i);      // command-line argument i, as typed
+                                            // written out as \t, \0, \xNN, cut after NAME_CUT
+std::string decoded(const std::string &text, size_t most); // the same, cut after most
+std::string path_text(const std::filesystem::path &file);  // a file name as UTF-8
+void put_text(std::ostream &os, const std::string &text);  // UTF-8 text onto the console
+std::filesystem::path argument(char *argv[], int i);       // command-line argument i, as typed
 bool read_answer(std::filesystem::path &name,
                  bool one_line); // the name typed at a prompt, empty for a line without one when
                                  // one_line is set; false at the end of standard input

@@ -15,8 +15,11 @@
 #include <unistd.h>
 #endif
 
-// hiba: flushes the console, then reports msg about file (at line, when above 0) on stderr
-void hiba(const std::filesystem::path &file, int line, const std::string &msg)
+const int WARNINGS = 20; // the warnings shown in a run; the rest are counted only
+static int warnings = 0; // the warnings of this run so far
+
+// say: flushes the console, then writes msg about file (at line, when above 0) on stderr
+static void say(const std::filesystem::path &file, int line, const std::string &msg)
 {
     std::cout.flush();
     std::string where;
@@ -26,10 +29,36 @@ void hiba(const std::filesystem::path &file, int line, const std::string &msg)
     std::cerr.flush();
 }
 
-// figyelmeztet: reports a likely slip at line of file, in the form of the messages; the run goes on
+// hiba: reports msg about file (at line, when above 0) on stderr, after the count of the
+// warnings left out, if any
+void hiba(const std::filesystem::path &file, int line, const std::string &msg)
+{
+    end_warnings();
+    say(file, line, msg);
+}
+
+// figyelmeztet: reports a likely slip at line of file, in the form of the messages; the run goes
+// on. Past the first few of a run only the count is kept, so that a file of slips (or of binary
+// bytes) can't bury the console.
 void figyelmeztet(const std::filesystem::path &file, int line, const std::string &msg)
 {
-    hiba(file, line, "figyelmeztetés: " + msg);
+    if (++warnings <= WARNINGS)
+        say(file, line, "figyelmeztetés: " + msg);
+}
+
+// start_warnings: a new run, with no warning given yet
+void start_warnings()
+{
+    warnings = 0;
+}
+
+// end_warnings: at the end of reading, says how many warnings were left out, once
+void end_warnings()
+{
+    if (warnings > WARNINGS)
+        say(inp_name, 0,
+            "további " + std::to_string(warnings - WARNINGS) + " figyelmeztetés elhagyva");
+    warnings = std::min(warnings, WARNINGS);
 }
 
 // The single-byte code page of the input files, Windows-1250 (for Hungarian the same as
@@ -77,21 +106,100 @@ static void append_utf8(std::string &text, uint32_t cp)
     } else if (cp < 0x800) {
         text += static_cast<char>(0xC0 | cp >> 6);
         text += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         text += static_cast<char>(0xE0 | cp >> 12);
+        text += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        text += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | cp >> 18);
+        text += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
         text += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
         text += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
 
-void detect_encoding()
+// file_bytes: the bytes of the input file named inp_name
+std::string file_bytes()
 {
     std::ifstream in(inp_name, std::ios::binary | std::ios::ate);
     std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
     in.seekg(0);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+// unit: the UTF-16 code unit at byte i of bytes, in the input's byte order
+static uint32_t unit(const std::string &bytes, size_t i)
+{
+    uint32_t a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+    return input_utf16 == 2 ? a << 8 | b : b << 8 | a;
+}
+
+// utf16_text: the text of the UTF-16 input file as UTF-8, without its mark; false, with line
+// where it stands, at a surrogate without its pair or a unit cut short
+bool utf16_text(std::string &text, int &line)
+{
+    std::string bytes = file_bytes();
+    text.clear();
+    line = 1;
+    // The mark is no part of the text; an odd last byte is a unit cut short, refused as well.
+    for (size_t i = 2; i < bytes.size(); i += 2) {
+        if (i + 1 == bytes.size())
+            return false;
+        uint32_t cp = unit(bytes, i);
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 3 < bytes.size() && unit(bytes, i + 2) >= 0xDC00 &&
+            unit(bytes, i + 2) < 0xE000) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(bytes, i + 2) - 0xDC00);
+            i += 2;
+        } else if (cp >= 0xD800 && cp < 0xE000) {
+            return false; // a surrogate without its pair
+        }
+        append_utf8(text, cp);
+        line += cp == '\n';
+    }
+    return true;
+}
+
+// utf16_bytes: UTF-8 text in the UTF-16 of the input file, its byte order
+std::string utf16_bytes(const std::string &text)
+{
+    std::string bytes;
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(text.data()),
+                             *end = p + text.size();
+         p < end;) {
+        size_t n = std::max<size_t>(utf8_length(p, end), 1);
+        uint32_t cp = n == 1 ? *p : *p & (0x7F >> n);
+        for (size_t k = 1; k < n; k++)
+            cp = cp << 6 | (p[k] & 0x3F);
+        p += n;
+        uint32_t units[2] = {cp, 0};
+        int count = 1;
+        if (cp >= 0x10000) {
+            units[0] = 0xD800 + ((cp - 0x10000) >> 10);
+            units[1] = 0xDC00 + ((cp - 0x10000) & 0x3FF);
+            count = 2;
+        }
+        for (int k = 0; k < count; k++) {
+            char hi = static_cast<char>(units[k] >> 8), lo = static_cast<char>(units[k] & 0xFF);
+            bytes += input_utf16 == 2 ? std::string{hi, lo} : std::string{lo, hi};
+        }
+    }
+    return bytes;
+}
+
+void detect_encoding()
+{
+    std::string bytes = file_bytes();
+    // Notepad's "Unicode" is UTF-16 with its mark; it is read as the UTF-8 it decodes to.
+    input_utf16 = bytes.compare(0, 2, "\xFF\xFE") == 0   ? 1
+                  : bytes.compare(0, 2, "\xFE\xFF") == 0 ? 2
+                                                         : 0;
     input_bom = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    if (input_utf16) {
+        input_utf8 = true;
+        return;
+    }
     bool valid = true, multibyte = false;
     const unsigned char *p = reinterpret_cast<const unsigned char *>(bytes.data());
     const unsigned char *end = p + bytes.size();
@@ -116,11 +224,22 @@ void detect_encoding()
 
 std::string shown(const std::string &name)
 {
+    return decoded(name, NAME_CUT);
+}
+
+// decoded: a name or a line from the file as UTF-8, control characters written out as \t, \0,
+// \xNN; after most characters, where more follow, a … instead of them
+std::string decoded(const std::string &name, size_t most)
+{
     static const char hex[] = "0123456789ABCDEF";
     std::string text;
     const unsigned char *p = reinterpret_cast<const unsigned char *>(name.data());
     const unsigned char *end = p + name.size();
-    while (p < end) {
+    for (size_t count = 0; p < end; count++) {
+        if (count == most) {
+            text += "…";
+            break;
+        }
         unsigned char ch = *p;
         size_t n = input_utf8 ? utf8_length(p, end) : 1;
         if (ch == '\t') {

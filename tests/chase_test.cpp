@@ -114,7 +114,7 @@ TEST_F(Run, UnknownNameIsRefusedAfterTheEcho)
          "-1;  => 3; \n\n"},
         {"A->B,\n",
          at4 + "figyelmeztetés: üres név: két vessző egymás után, vagy vessző a sor elején vagy " +
-             "végén\n" + at4 + "ismeretlen attribútum: \"\\0\" (felesleges vessző?)\n",
+             "végén\n" + at4 + "ismeretlen attribútum: \"\" (vessző a sor végén?)\n",
          "1;  => 2; -1; \n\n"},
         {"A\t->B\n",
          at4 + "figyelmeztetés: a \"A\\t\"" + blank + "\"A\"?)\n" + at4 +

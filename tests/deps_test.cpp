@@ -94,6 +94,7 @@ TEST_F(Run, DependencyLimits)
     for (int i = 0; i < 99; i++)
         ones += "1; ";
     const std::string in = inp_name;
+    const std::string LIKE_A_COMPONENT = " (komponensnek látszik: üres sor áll előtte?)";
     struct Case {
         const char *name;
         std::string deps;
@@ -108,10 +109,14 @@ TEST_F(Run, DependencyLimits)
          in + ":5: a függőség egy oldalán legfeljebb 99 név lehet", ""},
         {"100 names right", "A->B\nB->" + side(100) + "\n",
          in + ":6: a függőség egy oldalán legfeljebb 99 név lehet", "1;  => 2; \n"},
-        {"no arrow", "A->B\nAB\n", in + ":6: a függőségből hiányzik a nyíl (->)", "1;  => 2; \n"},
+        // A line with no "-" at all looks like a component that an empty line cut off.
+        {"no arrow", "A->B\nAB\n", in + ":6: a függőségből hiányzik a nyíl (->)" + LIKE_A_COMPONENT,
+         "1;  => 2; \n"},
         {"arrow at the end", "A-\n", in + ":5: a függőségből hiányzik a nyíl (->)", ""},
-        {"line of blanks", "  \n", in + ":5: a függőségből hiányzik a nyíl (->)", ""},
-        {"commas, no arrow", "A,B\n", in + ":5: a függőségből hiányzik a nyíl (->)", ""},
+        {"line of blanks", "  \n", in + ":5: a függőségből hiányzik a nyíl (->)" + LIKE_A_COMPONENT,
+         ""},
+        {"commas, no arrow", "A,B\n",
+         in + ":5: a függőségből hiányzik a nyíl (->)" + LIKE_A_COMPONENT, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

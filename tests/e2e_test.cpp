@@ -74,6 +74,7 @@ std::string NOT_READ(int n)
     return warning(n, "a sor függőségnek látszik, de csak másolat lesz: az előtte álló üres sor "
                       "lezárta a függőségeket");
 }
+const std::string NO_COMPONENT = warning(1, "a fájlban nincs komponens");
 std::string EMPTY_NAME(int n)
 {
     return warning(n, "üres név: két vessző egymás után, vagy vessző a sor elején vagy végén");
@@ -439,7 +440,9 @@ const std::vector<Row> &rows()
          "1; 2;  => 3; 4; \n1; 1;  => 2; \n\n", "", 0,
          "A,B,C\nC,D\n\nA,B->C,D\nA,A->B\n\n\n" + NOT_OK},
         {"no_arrow", io, "", "A,B\nB,C\n\nA->B\nAB\n", "1;  => 2; \n\n",
-         "lossless: in.txt:5: a függőségből hiányzik a nyíl (->)\n", 1},
+         "lossless: in.txt:5: a függőségből hiányzik a nyíl (->) (komponensnek látszik: üres sor "
+         "áll előtte?)\n",
+         1},
         {"52_dependencies", io, "", "A,B\nB,C\n\n" + rule(52, "B", "C"), rule_echo(51) + "\n",
          "lossless: in.txt:55: legfeljebb 51 függőség lehet\n", 1},
         {"100_names_on_a_side", io, "", "A,B\nB,C\n\nB->" + repeat("C,", 99) + "C\n", "\n",
@@ -456,8 +459,7 @@ const std::vector<Row> &rows()
          "lossless: in.txt:4: ismeretlen attribútum: \"B \" (talán \"B\"?)\n",
          1},
         {"unknown_name_trailing_comma", io, "", "A,B\nB,C\n\nB->C,\n", "2;  => 3; -1; \n\n",
-         EMPTY_NAME(4) +
-             "lossless: in.txt:4: ismeretlen attribútum: \"\\0\" (felesleges vessző?)\n",
+         EMPTY_NAME(4) + "lossless: in.txt:4: ismeretlen attribútum: \"\" (vessző a sor végén?)\n",
          1},
         {"unknown_name_empty", io, "", "A,B\nB,C\n\nA,,B->C\n", "1; -1; 2;  => 3; \n\n",
          EMPTY_NAME(4) + "lossless: in.txt:4: ismeretlen attribútum: \"\" (felesleges vessző?)\n",
@@ -504,7 +506,7 @@ const std::vector<Row> &rows()
         // The output file.
         {"not_lossless", io, "", "A,B\nB,C\n\nA->B\n", "1;  => 2; \n\n", "", 0,
          "A,B\nB,C\n\nA->B\n\n\n" + NOT_OK},
-        {"empty_input", io, "", "", "\n", "", 0, "\n\n" + NOT_OK},
+        {"empty_input", io, "", "", "\n", NO_COMPONENT, 0, "\n\n" + NOT_OK},
         {"existing_output_replaced", io, "", OVERVIEW, OVERVIEW_ECHO, "", 0, OVERVIEW + "\n\n" + OK,
          repeat("old output\n", 100)},
         {"output_is_input",
@@ -1024,7 +1026,7 @@ const std::vector<Row> &rows()
              LOSSY_PROOF +
              "Függőségőrzés: igen (nincs függőség).\n"
              "\n",
-         "",
+         NO_COMPONENT,
          0,
          "\n\n" + NOT_OK},
         {"trace_of_a_refused_run",
@@ -1115,7 +1117,8 @@ const std::vector<Row> &rows()
          warning(3, "a \"\xC3\xA9\\0\" névben vezérlőkarakter áll") +
              "lossless: in.txt:3: ismeretlen attribútum: \"\xC3\xA9\\0\"\n",
          1},
-        {"nothing_but_line_breaks", io, "", "\n\n\n\n", "\n", "", 0, "\n\n\n\n\n\n" + NOT_OK},
+        {"nothing_but_line_breaks", io, "", "\n\n\n\n", "\n", NO_COMPONENT, 0,
+         "\n\n\n\n\n\n" + NOT_OK},
         // Only the CR of a CR LF line end is dropped.
         {"nothing_but_crs", io, "", "\r\r\r", "\n",
          warning(1, "a \"\\x0D\\x0D\\x0D\" névben vezérlőkarakter áll") + NO_DEPENDENCY(1), 0,
@@ -1278,6 +1281,62 @@ const std::vector<Row> &rows()
          "",
          0,
          "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n\n\nvesztes\xC3\xA9gmentes"},
+        // Files as students make them: the slips get hints that point the right way.
+        {"textbook_notation", io, "", "ABC\nCDE\n\nC->D\n", "-1;  => -1; \n\n",
+         "lossless: in.txt:4: ismeretlen attribútum: \"C\" (az attribútumokat vessző választja "
+         "el: \"ABC\" helyett A,B,C?)\n",
+         1},
+        {"hyphen_in_a_name", io, "", "Név,E-mail\nE-mail,Cím\n\nE-mail->Cím\n", "-1;  => -1; \n\n",
+         warning(1, "a \"E-mail\" névben kötőjel áll: a függőségek bal oldalán a kötőjel a nyíl "
+                    "kezdete") +
+             "lossless: in.txt:4: ismeretlen attribútum: \"E\" (a bal oldalon a \"-\" a nyíl "
+             "kezdete: kötőjeles név?)\n",
+         1},
+        {"arrow_without_its_gt", io, "", "A,B\nB,C\n\nB-C\n", "2;  => -1; \n\n",
+         warning(4, "a nyíl \"-\" jele után nem \">\" áll") +
+             "lossless: in.txt:4: ismeretlen attribútum: \"\" (hiányzik a \">\" a nyílból?)\n",
+         1},
+        // The arrow's second character is taken as it is: A-BC reads as A->C, with the warning.
+        {"arrow_without_its_gt_still_reads", io, "", "A,B\nB,C\n\nB-CC\n", "2;  => 3; \n\n",
+         warning(4, "a nyíl \"-\" jele után nem \">\" áll"), 0, "A,B\nB,C\n\nB-CC\n\n\n" + OK},
+        {"empty_left_side", io, "", "A,B\nB,C\n\n->C\n", "-1;  => 3; \n\n",
+         EMPTY_NAME(4) + "lossless: in.txt:4: ismeretlen attribútum: \"\" (üres a bal oldal?)\n",
+         1},
+        {"empty_line_before_the_components", io, "", "\nA,B\nB,C\n\nB->C\n", "\n",
+         NO_COMPONENT +
+             "lossless: in.txt:2: a függőségből hiányzik a nyíl (->) (komponensnek látszik: üres "
+             "sor áll előtte?)\n",
+         1},
+        {"empty_line_among_the_components", io, "", "A,B\n\nB,C\n\nB->C\n", "\n",
+         "lossless: in.txt:3: a függőségből hiányzik a nyíl (->) (komponensnek látszik: üres sor "
+         "áll előtte?)\n",
+         1},
+        // A Ctrl-Z is a byte like any other, on Windows too: nothing after it is lost.
+        {"ctrl_z_in_a_line", io, "", "A,B\nB,C\n\x1a\nB->C\n", "\n",
+         warning(3, "a \"\\x1A\" névben vezérlőkarakter áll") +
+             warning(4,
+                     "a \"B->C\" sor komponens lett, nem függőség; hiányzik előtte az üres sor?") +
+             NO_DEPENDENCY(4),
+         0, "A,B\nB,C\n\x1a\nB->C\n\n\n" + NOT_OK},
+        {"ctrl_z_after_the_dependencies", io, "", "A,B\nB,C\n\nB->C\n\n\x1a\n", OVERVIEW_ECHO, "",
+         0, "A,B\nB,C\n\nB->C\n\n\x1a\n\n\n" + OK},
+        // Messages stay short: a name is cut after its 40th character.
+        {"name_of_100000_characters", io, "", repeat("x", 100000) + " ,B\nB,C\n\nB->C\n",
+         "2;  => 3; \n\n",
+         warning(1, "a \"" + repeat("x", 40) +
+                        "…\" név elején vagy végén szóköz vagy tabulátor áll "
+                        "(talán \"" +
+                        repeat("x", 40) + "…\"?)"),
+         0, repeat("x", 100000) + " ,B\nB,C\n\nB->C\n\n\n" + OK},
+        // At most 20 warnings, then their count.
+        {"twenty_warnings_at_most", io, "", OVERVIEW + "\n" + repeat("x->y\n", 25), OVERVIEW_ECHO,
+         [] {
+             std::string w;
+             for (int n = 6; n <= 25; n++)
+                 w += NOT_READ(n);
+             return w + "lossless: in.txt: további 5 figyelmeztetés elhagyva\n";
+         }(),
+         0, OVERVIEW + "\n" + repeat("x->y\n", 25) + "\n\n" + OK},
         {"output_device_full",
          {"in.txt", "/dev/full"},
          "",
@@ -1547,6 +1606,134 @@ TEST(Pages, BesideTheOutputFile)
         }
         if (row.golden) {
             EXPECT_EQ(slurp(dir / row.page), eol(slurp(fs::path(PAGES_DIR) / row.golden)));
+        }
+        fs::remove_all(dir);
+    }
+}
+
+// utf16: UTF-8 text in UTF-16, little- or big-endian, with the mark first where mark is set
+std::string utf16(const std::string &text, bool big, bool mark = true)
+{
+    std::u32string points = mark ? U"\uFEFF" : U"";
+    for (size_t i = 0; i < text.size();) {
+        unsigned char ch = static_cast<unsigned char>(text[i]);
+        size_t n = ch >= 0xF0 ? 4 : ch >= 0xE0 ? 3 : ch >= 0xC0 ? 2 : 1;
+        char32_t cp = n == 1 ? ch : ch & (0x7F >> n);
+        for (size_t k = 1; k < n; k++)
+            cp = cp << 6 | (text[i + k] & 0x3F);
+        points += cp;
+        i += n;
+    }
+    std::string bytes;
+    auto put = [&](char32_t unit) {
+        char hi = static_cast<char>(unit >> 8), lo = static_cast<char>(unit & 0xFF);
+        bytes += big ? std::string{hi, lo} : std::string{lo, hi};
+    };
+    for (char32_t cp : points) {
+        if (cp < 0x10000) {
+            put(cp);
+        } else {
+            put(0xD800 + ((cp - 0x10000) >> 10));
+            put(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+    }
+    return bytes;
+}
+
+// Notepad's "Unicode", UTF-16 with its mark, little- or big-endian: read as text, the output
+// the input's bytes as they are, then the empty lines and the verdict in the same UTF-16 with the
+// input's line end. The output is the same bytes from a Windows build: no CR LF is added there.
+TEST(Encodings, Utf16Files)
+{
+    const std::string NAMES = "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n";
+    const std::string CRLF = "Név,Város\r\nVáros,Irsz\r\n\r\nVáros->Irsz\r\n";
+    struct Case {
+        const char *name;
+        std::string input; // the bytes of in.txt
+        std::vector<std::string> args;
+        std::string out, err;
+        std::optional<std::string> output; // none: no output file
+    };
+    const std::string trace_start = "2;  => 3; \n\nOszlopok: 1 = Név, 2 = Város, 3 = Irsz\n"
+                                    "Sorok: r1 = Név,Város; r2 = Város,Irsz\n";
+    const Case cases[] = {
+        {"little_endian_lf",
+         utf16(NAMES, false),
+         {"in.txt", "out.txt"},
+         "2;  => 3; \n\n",
+         "",
+         utf16(NAMES, false) + utf16("\n\nveszteségmentes", false, false)},
+        {"little_endian_crlf",
+         utf16(CRLF, false),
+         {"in.txt", "out.txt"},
+         "2;  => 3; \n\n",
+         "",
+         utf16(CRLF, false) + utf16("\r\n\r\nveszteségmentes", false, false)},
+        {"big_endian_lf",
+         utf16(NAMES, true),
+         {"in.txt", "out.txt"},
+         "2;  => 3; \n\n",
+         "",
+         utf16(NAMES, true) + utf16("\n\nveszteségmentes", true, false)},
+        {"big_endian_crlf",
+         utf16(CRLF, true),
+         {"in.txt", "out.txt"},
+         "2;  => 3; \n\n",
+         "",
+         utf16(CRLF, true) + utf16("\r\n\r\nveszteségmentes", true, false)},
+        {"lossy",
+         utf16("A,B\nB,C\n\nA->B", false),
+         {"in.txt", "out.txt"},
+         "1;  => 2; \n\n",
+         "",
+         utf16("A,B\nB,C\n\nA->B", false) + utf16("\n\nnem veszteségmentes", false, false)},
+        // A character beyond the first plane is two units, a surrogate pair.
+        {"surrogate_pair",
+         utf16("𝔸,B\nB,C\n\nB->C\n", false),
+         {"-t", "in.txt", "out.txt"},
+         "2;  => 3; \n\nOszlopok: 1 = 𝔸, 2 = B, 3 = C\n",
+         "",
+         utf16("𝔸,B\nB,C\n\nB->C\n", false) + utf16("\n\nveszteségmentes", false, false)},
+        {"accented_names_in_the_trace",
+         utf16(CRLF, false),
+         {"-t", "in.txt", "out.txt"},
+         trace_start,
+         "",
+         utf16(CRLF, false) + utf16("\r\n\r\nveszteségmentes", false, false)},
+        {"a_warning_reads_right",
+         utf16("Név ,Város\nVáros,Irsz\n\nVáros->Irsz\n", true),
+         {"in.txt", "out.txt"},
+         "2;  => 3; \n\n",
+         warning(1, "a \"Név \" név elején vagy végén szóköz vagy tabulátor áll (talán \"Név\"?)"),
+         utf16("Név ,Város\nVáros,Irsz\n\nVáros->Irsz\n", true) +
+             utf16("\n\nveszteségmentes", true, false)},
+        {"unpaired_surrogate",
+         utf16("A,B\nB,C\n\n", false) + std::string("\x00\xD8", 2) + utf16("->C\n", false, false),
+         {"in.txt", "out.txt"},
+         "",
+         "lossless: in.txt:4: hibás UTF-16 kódolás\n",
+         std::nullopt},
+        {"odd_last_byte",
+         utf16(NAMES, false) + "A",
+         {"in.txt", "out.txt"},
+         "",
+         "lossless: in.txt:5: hibás UTF-16 kódolás\n",
+         std::nullopt},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path dir = fs::temp_directory_path() / ("lossless-utf16-" + std::string(c.name));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        spit(dir / "in.txt", c.input);
+        std::string out, err;
+        int status = run_program(dir, c.args, "", out, err);
+        EXPECT_EQ(status, c.output ? 0 : 1);
+        EXPECT_EQ(out.substr(0, eol(c.out).size()), eol(c.out));
+        EXPECT_EQ(err, eol(c.err));
+        EXPECT_EQ(fs::exists(dir / "out.txt"), c.output.has_value());
+        if (c.output && fs::exists(dir / "out.txt")) {
+            EXPECT_EQ(slurp(dir / "out.txt"), *c.output);
         }
         fs::remove_all(dir);
     }
@@ -1956,8 +2143,7 @@ TEST(Prompts, NamesTypedOnAConsole)
     ASSERT_EQ(write(t.master, second.data(), second.size()), static_cast<ssize_t>(second.size()));
     EXPECT_TRUE(read_until(t.master, t.got, "Eredmény: veszteségmentes", slow)) << t.got;
     EXPECT_NE(screen(t.got).find("Kezdő tabló:"), std::string::npos) << t.got;
-    ASSERT_TRUE(read_until(t.master, t.got, "billentyűt", slow))
-        << t.got;
+    ASSERT_TRUE(read_until(t.master, t.got, "billentyűt", slow)) << t.got;
     ASSERT_EQ(write(t.master, "x", 1), 1);
     int status = finish(t);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << t.got;
