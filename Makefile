@@ -4,7 +4,7 @@ CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE ?= examples/ullman-five-components-lossless.txt
 
-.PHONY: all test test-html test-sanitize fuzz windows test-windows dist test-dist install test-install run \
+.PHONY: all test test-html mutate test-sanitize fuzz windows test-windows dist test-dist install test-install run \
     bench clean
 
 all:
@@ -79,6 +79,11 @@ run: all
 	@echo "--- $(BUILD)/example.out.txt:"
 	@iconv -f UTF-8 -t UTF-8 $(BUILD)/example.out.txt >/dev/null 2>&1 && cat $(BUILD)/example.out.txt || \
 	    iconv -f ISO-8859-2 -t UTF-8 $(BUILD)/example.out.txt; echo
+
+# Small edits from tests/mutants, each built and run against the suite: a table of those that
+# some test catches and those that survive. For looking, not a CI step.
+mutate:
+	tests/mutate.sh $(MUTANTS)
 
 # The phases timed on inputs at the bounds, then whole runs compared with the three-line example.
 bench: all

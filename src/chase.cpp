@@ -330,6 +330,8 @@ static void settle_dep(int d)
             for (uint32_t rest = groups[g]; rest != 0; work++) {
                 uint32_t part = rest & same[left[d][i]][__builtin_ctz(rest)];
                 rest &= ~part;
+                // A part of one row merges nothing, so keeping it would change no cell; it is
+                // dropped, so that the splitting ends as soon as no two rows agree.
                 if ((part & (part - 1)) != 0)
                     parts[m++] = part;
             }
@@ -348,7 +350,8 @@ static void name_classes()
     for (int c = 1; c < oszlm; c++) {
         for (int r = 1; r < sorm; r++) {
             if (__builtin_ctz(same[c][r]) != r)
-                continue; // a class is named at its first row
+                continue; // a class is named once, at its first row: at every row of it
+                          // the same smallest symbol would be found again
             int smallest = rank[r][c];
             for (uint32_t rest = same[c][r]; rest != 0; rest &= rest - 1)
                 smallest = std::min(smallest, rank[__builtin_ctz(rest)][c]);

@@ -324,7 +324,8 @@ static void index_columns()
     for (int c = 1; c < oszlm; c++) {
         int i = slot(tabla[0][c]);
         if (columns[i] == 0)
-            columns[i] = c; // the lowest column of a name, as keres finds it
+            columns[i] = c; // the lowest column of a name, as keres finds it (the header holds
+                            // each name once, so no other column of it comes)
     }
 }
 

@@ -201,6 +201,50 @@ TEST_F(Run, ChaseMatchesTheLiteralStepsOnGeneratedTableaux)
     }
 }
 
+// Small cases, where a shortcut of the fixpoint that random large tableaux never reach shows:
+// a seeded sample of a million decompositions of up to 4 components over up to 4 attributes,
+// each with up to 3 dependencies of one or two attributes a side (of 15^4 decompositions and
+// 10^6 sets of dependencies, too many to run them all), the fixpoint against the literal steps,
+// cells and verdict.
+TEST_F(Run, FixpointMatchesTheLiteralStepsOnAMillionSmallCases)
+{
+    std::mt19937 gen(25);
+    static Grid literal;
+    int lossless_seen = 0;
+    for (int iter = 0; iter < 1000000; iter++) {
+        int attrs = 1 + static_cast<int>(gen() % 4);
+        sorm = 2 + static_cast<int>(gen() % 4);
+        oszlm = attrs + 1;
+        for (int r = 1; r < sorm; r++) {
+            unsigned in = 1 + gen() % ((1u << attrs) - 1); // a component holds an attribute
+            for (int c = 1; c < oszlm; c++)
+                literal[r][c] = tabla[r][c] = in >> (c - 1) & 1 ? "0" : std::to_string(r);
+        }
+        fd_count = static_cast<int>(gen() % 4);
+        for (int d = 0; d < fd_count; d++) {
+            random_list(gen, lhs_cols[d], attrs, 2);
+            random_list(gen, rhs_cols[d], attrs, 2);
+        }
+        literal_chase(literal);
+        fixpoint();
+        bool same = true;
+        for (int r = 1; r < sorm; r++)
+            for (int c = 1; c < oszlm; c++)
+                same = same && tabla[r][c] == literal[r][c];
+        if (!same) {
+            SCOPED_TRACE(iter);
+            for (int r = 1; r < sorm; r++)
+                for (int c = 1; c < oszlm; c++)
+                    EXPECT_EQ(tabla[r][c], literal[r][c]) << "cell " << r << "," << c;
+            return;
+        }
+        lossless_seen += lossless();
+    }
+    // Both verdicts come often, so that the cells compared are those of real chases.
+    EXPECT_GT(lossless_seen, 100000);
+    EXPECT_LT(lossless_seen, 900000);
+}
+
 // columns_of: the columns of a list up to its 0, each once
 std::set<int> columns_of(const int *list)
 {

@@ -1005,6 +1005,65 @@ const std::vector<Row> &rows()
          "Hallgató_neptunkódja,Tantárgy_kódja\nTantárgy_kódja,Oktató_neve\n\nTantárgy_kódja->"
          "Oktató_neve\n\n\n"
          "vesztes\xC3\xA9gmentes"},
+        // C->A: r1 and r2 agree on C but on A already, so only r3, r4 are named.
+        {"trace_names_only_groups_that_change",
+         {"-t", "in.txt", "out.txt"},
+         "",
+         "A,B\nA,B\nA,C\nB,C\n\nA,B->C\nC->A\n",
+         "1; 2;  => 3; \n"
+         "3;  => 1; \n"
+         "\n"
+         "Oszlopok: 1 = A, 2 = B, 3 = C\n"
+         "Sorok: r1 = A,B; r2 = A,B; r3 = A,C; r4 = B,C\n" +
+             NOTATION +
+             "\n"
+             "Kezdő tabló:\n"
+             "    A   B   C\n"
+             "r1  a   a   b1\n"
+             "r2  a   a   b2\n"
+             "r3  a   b3  a\n"
+             "r4  b4  a   a\n"
+             "\n"
+             "1. kör, 1. függőség (A,B->C), a bal oldalon egyező sorok: r1, r2\n"
+             "    C: b2 -> b1 (r2)\n"
+             "    A   B   C\n"
+             "r1  a   a   b1\n"
+             "r2  a   a   b1*\n"
+             "r3  a   b3  a\n"
+             "r4  b4  a   a\n"
+             "\n"
+             "1. kör, 2. függőség (C->A), a bal oldalon egyező sorok: r3, r4\n"
+             "    A: b4 -> a (r4)\n"
+             "    A   B   C\n"
+             "r1  a   a   b1\n"
+             "r2  a   a   b1\n"
+             "r3  a   b3  a\n"
+             "r4  a*  a   a\n"
+             "\n"
+             "2. kör, 1. függőség (A,B->C), a bal oldalon egyező sorok: r1, r2, r4\n"
+             "    C: b1 -> a (r1, r2)\n"
+             "    A  B   C\n"
+             "r1  a  a   a*\n"
+             "r2  a  a   a*\n"
+             "r3  a  b3  a\n"
+             "r4  a  a   a\n"
+             "\n"
+             "Végső tabló (3 kör; az utolsó már nem változtatott):\n"
+             "    A  B   C\n"
+             "r1  a  a   a\n"
+             "r2  a  a   a\n"
+             "r3  a  b3  a\n"
+             "r4  a  a   a\n"
+             "\n"
+             "Eredmény: veszteségmentes\n" +
+             lossless_proof(1) +
+             "Függőségőrzés: nem\n"
+             "Elvész: 1. függőség (A,B->C): A,B lezártja a vetített függőségekkel A,B, nincs\n"
+             "    benne: C.\n"
+             "\n",
+         "",
+         0,
+         "A,B\nA,B\nA,C\nB,C\n\nA,B->C\nC->A\n\n\n" + OK},
         {"trace_of_no_components",
          {"-t", "in.txt", "out.txt"},
          "",
@@ -1337,6 +1396,31 @@ const std::vector<Row> &rows()
              return w + "lossless: in.txt: további 5 figyelmeztetés elhagyva\n";
          }(),
          0, OVERVIEW + "\n" + repeat("x->y\n", 25) + "\n\n" + OK},
+        // Answers piped from a file written on Windows end in CR LF: the CR is no part of a name.
+        {"answers_with_cr_lf",
+         {},
+         "in.txt\r\nout.txt\r\n",
+         OVERVIEW,
+         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK},
+        // On Linux a single quote opens a quoted name as a double quote does; Windows names may
+        // hold it, and its users quote with double quotes.
+        {"single_quoted_name_at_the_prompt",
+         {"in.txt"},
+         "'ki menet.txt'\n",
+         OVERVIEW,
+         "Output neve:\n" + OVERVIEW_ECHO,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK,
+         std::nullopt,
+         nullptr,
+         true,
+         std::nullopt,
+         "\"ki menet.txt\"\n",
+         "ki menet.txt"},
         {"output_device_full",
          {"in.txt", "/dev/full"},
          "",
@@ -1709,6 +1793,13 @@ TEST(Encodings, Utf16Files)
              utf16("\n\nveszteségmentes", true, false)},
         {"unpaired_surrogate",
          utf16("A,B\nB,C\n\n", false) + std::string("\x00\xD8", 2) + utf16("->C\n", false, false),
+         {"in.txt", "out.txt"},
+         "",
+         "lossless: in.txt:4: hibás UTF-16 kódolás\n",
+         std::nullopt},
+        {"two_low_surrogates",
+         utf16("A,B\nB,C\n\n", false) + std::string("\x00\xDC\x00\xDC", 4) +
+             utf16("->C\n", false, false),
          {"in.txt", "out.txt"},
          "",
          "lossless: in.txt:4: hibás UTF-16 kódolás\n",

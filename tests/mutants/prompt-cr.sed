@@ -1,0 +1,3 @@
+# file: src/text.cpp
+# breaks: a CR around an answer kept in the name
+s/ch == '\\n' || ch == '\\r' ||/ch == '\\n' ||/

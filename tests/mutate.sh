@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# mutate.sh [MUTANT...]: applies each small edit of tests/mutants (a sed script naming its file
+# and what it breaks) to a copy of the sources, builds it and runs the suite, and prints a table
+# of the edits that some test caught (killed) and those that passed every test (survived). It
+# asserts nothing: a surviving edit is a missing test, or an equivalent edit that deserves a
+# comment beside the code.
+set -uo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+work=${MUTATE_DIR:-$root/build-mutate}
+mkdir -p "$work/tmp"
+# The tests' folders of their own, so that a suite running beside this one can't meet them.
+export TMPDIR=$work/tmp
+# One copy of the sources and one build, reused: each edit rebuilds only its own file.
+rm -rf "$work/src" && mkdir -p "$work/src"
+tar -C "$root" --exclude='./build*' --exclude=./dist --exclude=./.git -cf - . | tar -C "$work/src" -xf -
+cmake -S "$work/src" -B "$work/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$work/build" -j "$(nproc)" >/dev/null || { echo "the sources don't build"; exit 1; }
+
+mutants=("$@")
+[ ${#mutants[@]} -gt 0 ] || mutants=("$root"/tests/mutants/*.sed)
+killed=0 survived=0
+printf '%-28s %-9s %s\n' mutant result "what it breaks"
+for m in "${mutants[@]}"; do
+    name=$(basename "$m" .sed)
+    file=$(sed -n 's/^# file: //p' "$m")
+    what=$(sed -n 's/^# breaks: //p' "$m")
+    cp "$root/$file" "$work/src/$file"
+    sed -i -f <(grep -v '^#' "$m") "$work/src/$file"
+    if cmp -s "$root/$file" "$work/src/$file"; then
+        result="not-applied"
+    elif ! cmake --build "$work/build" -j "$(nproc)" >"$work/$name.build.log" 2>&1; then
+        result="no-build"
+    elif (cd "$work/build" && timeout 600 ctest -j "$(nproc)" --timeout 120 -E 'Pause|Console|Prompts' \
+            >"$work/$name.test.log" 2>&1); then
+        result="SURVIVED"; survived=$((survived + 1))
+    else
+        result="killed"; killed=$((killed + 1))
+    fi
+    printf '%-28s %-9s %s\n' "$name" "$result" "$what"
+    cp "$root/$file" "$work/src/$file"
+done
+# The sources as they are, so that the next run starts from them.
+cmake --build "$work/build" -j "$(nproc)" >/dev/null
+echo "killed $killed, survived $survived of ${#mutants[@]}"

@@ -1,0 +1,171 @@
+// slips_test.cpp: what a user sees of the file's encoding, of the names it holds and of its slips:
+// the encoding that each byte sequence gives the file, every Hungarian letter of the single-byte
+// code page in a warning and in the trace, names found by the name table, and the hints and
+// warnings, one a line.
+#include "support.h"
+
+#include "tableau.h"
+
+#include <vector>
+
+namespace
+{
+
+// verdict_bytes: a whole run on text as the input file; the bytes of the verdict it writes
+std::string verdict_bytes(Run *run, const std::string &text);
+
+// The encoding each byte sequence gives the file, in a name of "X…,B\nB,C\n\nB->C\n": UTF-8 gets
+// the é of the verdict as C3 A9, any other file the single byte E9. A file is UTF-8 when it is
+// valid UTF-8 and holds a character beyond ASCII, or starts with the mark.
+TEST_F(Run, EncodingAtEveryBoundaryOfUtf8)
+{
+    struct Case {
+        const char *what;
+        std::string bytes; // in the first name
+        bool utf8;
+    };
+    const std::vector<Case> cases = {
+        {"pure ASCII", "A", false},
+        {"the mark, then ASCII",
+         "\xEF\xBB\xBF"
+         "A",
+         true},
+        {"two bytes, the smallest", "\xC2\x80", true},
+        {"two bytes, the largest", "\xDF\xBF", true},
+        {"overlong two bytes, C0", "\xC0\x80", false},
+        {"overlong two bytes, C1", "\xC1\xBF", false},
+        {"three bytes, the smallest", "\xE0\xA0\x80", true},
+        {"overlong three bytes", "\xE0\x9F\xBF", false},
+        {"below the surrogates", "\xED\x9F\xBF", true},
+        {"a surrogate", "\xED\xA0\x80", false},
+        {"three bytes, the largest", "\xEF\xBF\xBF", true},
+        {"four bytes, the smallest", "\xF0\x90\x80\x80", true},
+        {"overlong four bytes", "\xF0\x8F\xBF\xBF", false},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBF", true},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", false},
+        {"lead F5", "\xF5\x80\x80\x80", false},
+        {"lead F8", "\xF8\x88\x80\x80\x80", false},
+        {"lead FF", "\xFF", false},
+        {"a continuation byte alone", "\x80", false},
+        {"a lead without its continuation", "\xC3(", false},
+        {"a continuation byte that is C0", "\xC3\xC0", false},
+        {"é in Windows-1250", "\xE9", false},
+        // The eight-byte blocks: a byte beyond ASCII at each place of the first block, and in the
+        // tail after it.
+        {"é at the first byte", "\xC3\xA9XXXXXXXXXXX", true},
+        {"Windows-1250 é at the first byte", "\xE9XXXXXXXXXXXXX", false},
+        {"Windows-1250 é at the eighth byte", "XXXXXXX\xE9XXXXXX", false},
+        {"Windows-1250 é at the ninth byte", "XXXXXXXX\xE9XXXXX", false},
+        {"é in the tail", "XXXXXXXXXXXX\xC3\xA9", true},
+        {"Windows-1250 é in the tail", "XXXXXXXXXXXXXX\xE9", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        bool mark = c.bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+        std::string text = (mark ? c.bytes : "X" + c.bytes) + ",B\nB,C\n\nB->C\n";
+        EXPECT_EQ(verdict_bytes(this, text),
+                  c.utf8 ? "vesztes\xC3\xA9gmentes" : "vesztes\xE9gmentes");
+    }
+}
+
+std::string verdict_bytes(Run *run, const std::string &text)
+{
+    (void)run;
+    write_file(inp_name.string(), text);
+    init_tabla();
+    inp.close();
+    if (!read_decomp() || vm_e() != 1)
+        return "refused";
+    inp.close();
+    if (!write_report(1))
+        return "not written";
+    std::string out = read_file(out_name.string());
+    return out.substr(out.rfind('\n') + 1);
+}
+
+// Every letter of the Hungarian alphabet in Windows-1250, in a warning and in the trace, as the
+// UTF-8 of the letter; the code page's holes as \xNN, and a three-byte character (€) whole.
+TEST_F(Run, Windows1250LettersShownRight)
+{
+    const std::string letters = "\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB"
+                                "\xC1\xC9\xCD\xD3\xD6\xD5\xDA\xDC\xDB";
+    const std::string shown_letters = "áéíóöőúüűÁÉÍÓÖŐÚÜŰ";
+    ASSERT_TRUE(load(letters + " ,B\x81\x98\x80\nB\x81\x98\x80,C\n\nB\x81\x98\x80->C\n"));
+    watch_chase();
+    EXPECT_EQ(vm_e(), 1);
+    const std::string at1 = "lossless: " + inp_name.string() + ":1: figyelmeztetés: ";
+    EXPECT_EQ(err.str(), at1 + "a \"" + shown_letters + " \" név elején vagy végén szóköz vagy " +
+                             "tabulátor áll (talán \"" + shown_letters + "\"?)\n");
+    out.str("");
+    print_trace(1);
+    step_hook = nullptr;
+    EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
+              "Oszlopok: 1 = " + shown_letters + " , 2 = B\\x81\\x98€, 3 = C");
+}
+
+// Names are found by the name table whatever they are: names that differ in their last byte
+// only, and fifty names at once, each at its own column.
+TEST_F(Run, EveryNameFindsItsOwnColumn)
+{
+    ASSERT_TRUE(load("AB,AC,A\nAC,ABC\n\nAC->AB\nA,ABC->AC\n"));
+    ASSERT_TRUE(read_deps()) << err.str();
+    EXPECT_EQ(out.str(), "2;  => 1; \n3; 4;  => 2; \n");
+    std::string names, echo;
+    for (int n = 1; n <= 50; n++) {
+        names += (n > 1 ? "," : "") + ("N" + std::to_string(n * 7919 % 1000));
+        echo += std::to_string(n) + "; ";
+    }
+    out.str("");
+    ASSERT_TRUE(load(names + "\nN919\n\n" + names + "->N919\n"));
+    ASSERT_TRUE(read_deps()) << err.str();
+    EXPECT_EQ(out.str(), echo + " => 1; \n");
+}
+
+// The hints of an unknown name, and the one warning a dependency line gets, its first slip's.
+TEST_F(Run, HintsAndOneWarningALine)
+{
+    const std::string at4 = "lossless: " + inp_name.string() + ":4: ";
+    struct Case {
+        const char *what;
+        std::string text;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        // The attribute " B", with a blank, is the last one.
+        {"an attribute with blanks around it", "A, B\n B\n\nA->B\n",
+         at4 + "ismeretlen attribútum: \"B\" (talán \" B\"?)\n"},
+        {"two slips, one warning", "A,B\nB,C\n\nA ,B ->C\n",
+         at4 + "figyelmeztetés: a \"A \" név elején vagy végén szóköz vagy tabulátor áll (talán " +
+             "\"A\"?)\n" + at4 + "ismeretlen attribútum: \"A \" (talán \"A\"?)\n"},
+        {"DEL is a control character", "A,B\nB,C\n\nA->B\x7F\n",
+         at4 + "figyelmeztetés: a \"B\\x7F\" névben vezérlőkarakter áll\n" + at4 +
+             "ismeretlen attribútum: \"B\\x7F\"\n"},
+        {"a name of blanks only", "A,B\nB,C\n\nA->  \n",
+         at4 + "figyelmeztetés: a \"  \" név csak szóközből vagy tabulátorból áll\n" + at4 +
+             "ismeretlen attribútum: \"  \"\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        out.str("");
+        ASSERT_TRUE(load(c.text));
+        err.str(""); // the warnings of the components
+        EXPECT_EQ(vm_e(), -1);
+        EXPECT_EQ(err.str(), c.err);
+    }
+}
+
+// A bare "-" is no arrow: after the dependency section and in a component line it is a character
+// of the text, warned of only where it would cut a name on a left side.
+TEST_F(Run, BareHyphenIsNoArrow)
+{
+    ASSERT_TRUE(load("A,B\nB,C\n\nB->C\n\nmegjegyzés: a-b, nem függőség\n"));
+    EXPECT_EQ(vm_e(), 1);
+    EXPECT_EQ(err.str(), "");
+    err.str("");
+    ASSERT_TRUE(load("A-B,C\nC,D\n\nC->D\n"));
+    EXPECT_EQ(err.str(), "lossless: " + inp_name.string() +
+                             ":1: figyelmeztetés: a \"A-B\" névben kötőjel áll: a függőségek bal "
+                             "oldalán a kötőjel a nyíl kezdete\n");
+}
+
+} // namespace
