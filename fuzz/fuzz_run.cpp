@@ -15,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -160,14 +161,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (ok && !own_markup(bytes_of(page_name().string())))
         std::abort();
 
-    // The same bytes typed at the prompts: every answer is one name, and none spans two lines.
-    std::istringstream typed(input);
-    std::streambuf *keyboard = std::cin.rdbuf(typed.rdbuf());
-    std::cin.clear();
-    fs::path name;
-    while (read_answer(name, false))
-        if (name.native().find('\n') != std::string::npos)
-            std::abort();
-    std::cin.rdbuf(keyboard);
+    // The same bytes typed at the prompts, from a pipe and from a terminal, where a line without
+    // a word is an empty answer: every answer is one name, and none spans two lines.
+    for (bool one_line : {false, true}) {
+        std::istringstream typed(input);
+        std::streambuf *keyboard = std::cin.rdbuf(typed.rdbuf());
+        std::cin.clear();
+        fs::path name;
+        while (read_answer(name, one_line))
+            if (name.native().find('\n') != std::string::npos)
+                std::abort();
+        std::cin.rdbuf(keyboard);
+    }
+
+    // The first line's words as the command line: the options are taken or refused, wherever.
+    std::istringstream line(input.substr(0, input.find('\n')));
+    std::vector<std::string> words = {"lossless"};
+    for (std::string w; words.size() < 9 && line >> w;)
+        words.push_back(w);
+    std::vector<char *> argv;
+    for (std::string &w : words)
+        argv.push_back(w.data());
+    argv.push_back(nullptr);
+    bool trace = false, page = false;
+    int argc = static_cast<int>(words.size());
+    auto options_end = std::find(words.begin() + 1, words.end(), "--");
+    if (!wants_help(argc, argv.data()) && !wants_version(argc, argv.data()) &&
+        read_options(argc, argv.data(), trace, page) &&
+        std::find(words.begin() + 1, options_end, "-x") != options_end)
+        std::abort(); // an argument that is no option is refused, before a "--"
     return 0;
 }

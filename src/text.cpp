@@ -83,6 +83,8 @@ static size_t utf8_length(const unsigned char *p, const unsigned char *end)
     if (p[0] < 0x80)
         return 1;
     size_t n = p[0] >= 0xF0 ? 4 : p[0] >= 0xE0 ? 3 : p[0] >= 0xC2 ? 2 : 0;
+    // The overlong two-byte leads C0 and C1 would fail the least code point below as well; a lead
+    // from F5 on would pass the mask only where its bits are cut off (F8 90 80 80 is no U+10000).
     if (n == 0 || p[0] > 0xF4 || static_cast<size_t>(end - p) < n)
         return 0;
     uint32_t cp = p[0] & (0x7F >> n);

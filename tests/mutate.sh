@@ -30,7 +30,7 @@ for m in "${mutants[@]}"; do
         result="not-applied"
     elif ! cmake --build "$work/build" -j "$(nproc)" >"$work/$name.build.log" 2>&1; then
         result="no-build"
-    elif (cd "$work/build" && timeout 600 ctest -j "$(nproc)" --timeout 120 -E 'Pause|Console|Prompts' \
+    elif (cd "$work/build" && timeout 600 ctest -j "$(nproc)" --timeout 120 --output-on-failure -E 'Pause|Console|Prompts' \
             >"$work/$name.test.log" 2>&1); then
         result="SURVIVED"; survived=$((survived + 1))
     else

@@ -30,6 +30,7 @@ TEST_F(Run, EncodingAtEveryBoundaryOfUtf8)
          "\xEF\xBB\xBF"
          "A",
          true},
+        {"the mark, then a Windows-1250 é", "\xEF\xBB\xBF\xE9", true}, // the mark decides
         {"two bytes, the smallest", "\xC2\x80", true},
         {"two bytes, the largest", "\xDF\xBF", true},
         {"overlong two bytes, C0", "\xC0\x80", false},
@@ -44,25 +45,24 @@ TEST_F(Run, EncodingAtEveryBoundaryOfUtf8)
         {"U+10FFFF", "\xF4\x8F\xBF\xBF", true},
         {"past U+10FFFF", "\xF4\x90\x80\x80", false},
         {"lead F5", "\xF5\x80\x80\x80", false},
-        {"lead F8", "\xF8\x88\x80\x80\x80", false},
+        {"lead F8", "\xF8\x90\x80\x80", false}, // its bits would make U+10000
         {"lead FF", "\xFF", false},
         {"a continuation byte alone", "\x80", false},
         {"a lead without its continuation", "\xC3(", false},
         {"a continuation byte that is C0", "\xC3\xC0", false},
         {"é in Windows-1250", "\xE9", false},
-        // The eight-byte blocks: a byte beyond ASCII at each place of the first block, and in the
-        // tail after it.
+        // The eight-byte blocks: a byte beyond ASCII at the ends of the first block and in the tail
+        // after it; a byte that is no UTF-8 there makes the file single-byte, a later é or not.
         {"é at the first byte", "\xC3\xA9XXXXXXXXXXX", true},
-        {"Windows-1250 é at the first byte", "\xE9XXXXXXXXXXXXX", false},
-        {"Windows-1250 é at the eighth byte", "XXXXXXX\xE9XXXXXX", false},
-        {"Windows-1250 é at the ninth byte", "XXXXXXXX\xE9XXXXX", false},
+        {"Windows-1250 é at the first byte", "\xE9XXXXXXXXXXXXX\xC3\xA9", false},
+        {"Windows-1250 é at the eighth byte", "XXXXXXX\xE9XXXXXX\xC3\xA9", false},
+        {"Windows-1250 é at the ninth byte", "XXXXXXXX\xE9XXXXX\xC3\xA9", false},
         {"é in the tail", "XXXXXXXXXXXX\xC3\xA9", true},
         {"Windows-1250 é in the tail", "XXXXXXXXXXXXXX\xE9", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        bool mark = c.bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
-        std::string text = (mark ? c.bytes : "X" + c.bytes) + ",B\nB,C\n\nB->C\n";
+        std::string text = c.bytes + ",B\nB,C\n\nB->C\n";
         EXPECT_EQ(verdict_bytes(this, text),
                   c.utf8 ? "vesztes\xC3\xA9gmentes" : "vesztes\xE9gmentes");
     }
@@ -110,6 +110,11 @@ TEST_F(Run, EveryNameFindsItsOwnColumn)
     ASSERT_TRUE(load("AB,AC,A\nAC,ABC\n\nAC->AB\nA,ABC->AC\n"));
     ASSERT_TRUE(read_deps()) << err.str();
     EXPECT_EQ(out.str(), "2;  => 1; \n3; 4;  => 2; \n");
+    // A and Á (Windows-1250 C1) share the name table's first slot and differ in their last byte.
+    out.str("");
+    ASSERT_TRUE(load("A,\xC1\n\xC1,B\n\n\xC1->B\nA->\xC1\n"));
+    ASSERT_TRUE(read_deps()) << err.str();
+    EXPECT_EQ(out.str(), "2;  => 3; \n1;  => 2; \n");
     std::string names, echo;
     for (int n = 1; n <= 50; n++) {
         names += (n > 1 ? "," : "") + ("N" + std::to_string(n * 7919 % 1000));
