@@ -139,8 +139,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                              [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
     if (ok && ((input.compare(0, 3, "\xEF\xBB\xBF") == 0 && !input_utf8) || (ascii && input_utf8)))
         std::abort();
+    // A UTF-16 input gets it in its UTF-16.
     const std::string e = input_utf8 ? "\xC3\xA9" : "\xE9";
-    const std::string tail = (verdict == 1 ? "vesztes" : "nem vesztes") + e + "gmentes";
+    std::string tail = (verdict == 1 ? "vesztes" : "nem vesztes") + e + "gmentes";
+    if (input_utf16)
+        tail = utf16_bytes(tail);
     std::string out = ok ? bytes_of(out_name) : tail;
     if (out.size() < tail.size() || out.compare(out.size() - tail.size(), tail.size(), tail) != 0)
         std::abort();
