@@ -288,45 +288,46 @@ bool read_decomp()
 
 // The attribute columns by name, 1-based as the echo prints them: what keres finds in the header
 // row, without comparing every name of the row with each of the up to 51 x 2 x 99 names of the
-// dependencies. An open-addressing table of columns, 0 in a free slot, probed from the name's
-// hash; the names are looked up where they stand in the line.
-const int SLOTS = 128; // more than twice the attributes, so that probes stay short
-static int columns[SLOTS];
+// dependencies. The columns sorted by their names, shorter names first, searched by halves: no
+// choice of names makes a look-up take more than six comparisons, and most of them end at the
+// lengths. The names are looked up where they stand in the line.
+static int by_name[COLS]; // the attribute columns, their names in that order
+static int named;         // how many
 
-// same_name: true when the attribute name a is name, byte for byte; the names are short, and
-// a loop is quicker than a call of memcmp
-static bool same_name(const std::string &a, std::string_view name)
+// name_order: below 0 when the attribute name a comes before name, 0 when they are equal
+static int name_order(const std::string &a, std::string_view name)
 {
     if (a.size() != name.size())
-        return false;
-    for (size_t i = 0; i < name.size(); i++)
-        if (a[i] != name[i])
-            return false;
-    return true;
+        return a.size() < name.size() ? -1 : 1;
+    return std::memcmp(a.data(), name.data(), name.size());
 }
 
-// slot: the slot of name in columns, or the free slot where it would go
-static int slot(std::string_view name)
+// column_of: the column of the attribute name, or 0 when it is none
+static int column_of(std::string_view name)
 {
-    uint32_t h = 2166136261u; // FNV-1a
-    for (unsigned char ch : name)
-        h = (h ^ ch) * 16777619u;
-    int i = static_cast<int>(h % SLOTS);
-    while (columns[i] != 0 && !same_name(tabla[0][columns[i]], name))
-        i = (i + 1) % SLOTS;
-    return i;
+    int low = 0, high = named;
+    while (low < high) {
+        int mid = (low + high) / 2;
+        int order = name_order(tabla[0][by_name[mid]], name);
+        if (order == 0)
+            return by_name[mid];
+        if (order < 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return 0;
 }
 
-// index_columns: enters every attribute column in columns under its name
+// index_columns: sorts the attribute columns by their names
 static void index_columns()
 {
-    std::fill(columns, columns + SLOTS, 0);
-    for (int c = 1; c < oszlm; c++) {
-        int i = slot(tabla[0][c]);
-        if (columns[i] == 0)
-            columns[i] = c; // the lowest column of a name, as keres finds it (the header holds
-                            // each name once, so no other column of it comes)
-    }
+    named = 0;
+    for (int c = 1; c < oszlm; c++)
+        by_name[named++] = c;
+    // The header holds each name once, so no two columns compare equal.
+    std::sort(by_name, by_name + named,
+              [](int a, int b) { return name_order(tabla[0][a], tabla[0][b]) < 0; });
 }
 
 static std::string unknown_name; // the first name of a dependency that is no attribute
@@ -408,7 +409,7 @@ static bool put_name(int *list, int k, std::string_view name)
              "a függőség egy oldalán legfeljebb " + std::to_string(SIDE - 1) + " név lehet");
         return false;
     }
-    int c = columns[slot(name)];
+    int c = column_of(name);
     list[k] = c == 0 ? -1 : c;
     list[k + 1] = 0;
     // A comma that ends the line is followed by the name of the '\0' behind the line.
@@ -525,15 +526,48 @@ static void echo_dep(int d)
     std::cout.write(line, p - line);
 }
 
+// warn_not_read: warns of line, which holds an arrow after the dependency section
+static void warn_not_read(int line)
+{
+    figyelmeztet(inp_name, line,
+                 "a sor függőségnek látszik, de csak másolat lesz: az előtte álló üres sor lezárta "
+                 "a függőségeket");
+}
+
 // warn_after: warns of every line after the dependency section, from line on, that holds an
 // arrow: it is copied into the output, but never read
 static void warn_after(int line)
 {
-    for (; !inp.eof() && read_line(inp, str); line++)
-        if (str.find("->") != std::string::npos)
-            figyelmeztet(inp_name, line,
-                         "a sor függőségnek látszik, de csak másolat lesz: az előtte álló üres "
-                         "sor lezárta a függőségeket");
+    // In blocks, found with memchr, so that a long tail costs little time and one block of
+    // memory; a line that a block cuts goes on in the next one.
+    static char block[1 << 16];
+    bool dash = false;  // the line at hand ends, so far, in a "-"
+    bool arrow = false; // the line at hand holds "->"
+    while (inp.read(block, sizeof block), inp.gcount() > 0) {
+        const char *p = block, *end = block + inp.gcount();
+        while (p < end) {
+            const char *nl =
+                static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+            const char *stop = nl ? nl : end;
+            arrow = arrow || (dash && *p == '>');
+            for (const char *q = p; !arrow && q < stop; q++) {
+                q = static_cast<const char *>(std::memchr(q, '-', static_cast<size_t>(stop - q)));
+                if (q == nullptr)
+                    break;
+                arrow = q + 1 < stop && q[1] == '>';
+            }
+            dash = stop > p ? stop[-1] == '-' : dash;
+            if (nl == nullptr)
+                break;
+            if (arrow)
+                warn_not_read(line);
+            line++;
+            arrow = dash = false;
+            p = nl + 1;
+        }
+    }
+    if (arrow)
+        warn_not_read(line); // the last line, without a line break
 }
 
 // read_deps: reads the dependency lines that follow the decomposition on inp, up to an empty

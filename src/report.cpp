@@ -1,6 +1,8 @@
 // report.cpp: the output file, a copy of the input file followed by the verdict in words.
 #include "tableau.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 // The verdict in the input file's encoding: the é is the byte 0xE9 of the single-byte code page,
@@ -10,23 +12,37 @@ static const char LOSSY_TEXT[] = "nem vesztes\xE9gmentes";
 static const char LOSSLESS_UTF8[] = "vesztes\xC3\xA9gmentes";
 static const char LOSSY_UTF8[] = "nem vesztes\xC3\xA9gmentes";
 
-// copy_input: the lines of the input file, each followed by a line break, into text; false when
-// the file can't be opened again or a read fails
-static bool copy_input(std::string &text)
+// copy_input: copies the input file, open in in, into out as the readers see its lines: the CR
+// of each CR LF dropped, every other byte as it is; false when a read fails
+static bool copy_input(std::ifstream &in, std::ostream &out)
 {
-    std::ifstream in;
-    if (!open_input(in))
-        return false;
-    std::string line;
-    // The read that begins at the end of the file gives one more empty line: a file that ends
-    // with a line break is followed by two empty lines before the verdict, another by one.
-    for (int n = 1; !in.eof(); n++) {
-        if (!read_line(in, line)) {
-            hiba(inp_name, n, "olvasási hiba");
-            return false;
+    // In blocks, so that a file of any size costs the memory of one block. A CR that ends a block
+    // waits for the next one's first byte.
+    static char block[1 << 16];
+    bool cr = false;
+    int line = 1;
+    while (in.read(block, sizeof block), in.gcount() > 0) {
+        const char *p = block, *end = block + in.gcount();
+        line += static_cast<int>(std::count(p, end, '\n'));
+        if (cr && *p != '\n')
+            out.put('\r');
+        cr = false;
+        for (const char *q; p < end && (q = static_cast<const char *>(
+                                            std::memchr(p, '\r', static_cast<size_t>(end - p))));) {
+            out.write(p, q - p);
+            p = q + 1;
+            if (p == end)
+                cr = true;
+            else if (*p != '\n')
+                out.put('\r');
         }
-        text += line;
-        text += '\n';
+        out.write(p, end - p);
+    }
+    if (cr)
+        out.put('\r');
+    if (in.bad()) {
+        hiba(inp_name, line, "olvasási hiba");
+        return false;
     }
     return true;
 }
@@ -49,32 +65,36 @@ static std::string utf16_report(int verdict)
 }
 
 // write_report: writes the input file's copy, an empty line and the verdict into the output
-// file; false, with the output file left alone, when it is the input file or can't be opened,
-// and false when a write fails
+// file; false, with the output file left alone, when it is the input file or either can't be
+// opened, and false when a read or a write fails
 bool write_report(int verdict)
 {
-    std::string text;
-    if (input_utf16)
-        text = utf16_report(verdict);
-    else if (!copy_input(text))
-        return false;
-    else
-        text += std::string("\n") + (input_utf8 ? verdict ? LOSSLESS_UTF8 : LOSSY_UTF8
-                                     : verdict  ? LOSSLESS_TEXT
-                                                : LOSSY_TEXT);
     // Opening the output empties it: were it the input file, the input would be lost.
     std::error_code ec;
     if (std::filesystem::equivalent(inp_name, out_name, ec)) {
         hiba(out_name, 0, "ugyanaz a fájl, mint az input");
         return false;
     }
+    std::ifstream in;
+    if (!open_input(in))
+        return false;
     // Text, so that Windows ends its lines in CR LF; UTF-16 has its line ends in it already.
     std::ofstream out(out_name, input_utf16 ? std::ios::binary | std::ios::out : std::ios::out);
     if (!out.is_open()) {
         hiba(out_name, 0, "nem nyitható meg írásra");
         return false;
     }
-    out << text;
+    // The copy of a file ends with a line break, which is followed by one empty line: a file that
+    // ends with a line break of its own gets two empty lines before the verdict, another one.
+    if (input_utf16)
+        out << utf16_report(verdict);
+    else if (!copy_input(in, out))
+        return false;
+    else
+        out << "\n\n"
+            << (input_utf8 ? verdict ? LOSSLESS_UTF8 : LOSSY_UTF8
+                : verdict  ? LOSSLESS_TEXT
+                           : LOSSY_TEXT);
     out.close();
     if (out.fail()) {
         hiba(out_name, 0, "írási hiba");

@@ -192,34 +192,48 @@ std::string utf16_bytes(const std::string &text)
 
 void detect_encoding()
 {
-    std::string bytes = file_bytes();
+    // In blocks, so that a file of any size costs the memory of one block; a character that a
+    // block cuts is looked at whole at the start of the next one.
+    static unsigned char block[(1 << 16) + 4];
+    std::ifstream in(inp_name, std::ios::binary);
+    in.read(reinterpret_cast<char *>(block), 1 << 16);
+    size_t n = static_cast<size_t>(in.gcount());
     // Notepad's "Unicode" is UTF-16 with its mark; it is read as the UTF-8 it decodes to.
-    input_utf16 = bytes.compare(0, 2, "\xFF\xFE") == 0   ? 1
-                  : bytes.compare(0, 2, "\xFE\xFF") == 0 ? 2
-                                                         : 0;
-    input_bom = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    input_utf16 = n >= 2 && block[0] == 0xFF && block[1] == 0xFE   ? 1
+                  : n >= 2 && block[0] == 0xFE && block[1] == 0xFF ? 2
+                                                                   : 0;
+    input_bom = n >= 3 && std::memcmp(block, "\xEF\xBB\xBF", 3) == 0;
     if (input_utf16) {
         input_utf8 = true;
         return;
     }
     bool valid = true, multibyte = false;
-    const unsigned char *p = reinterpret_cast<const unsigned char *>(bytes.data());
-    const unsigned char *end = p + bytes.size();
-    while (valid && p < end) {
-        // ASCII, the most of any file, is passed over eight bytes at a time.
-        uint64_t eight;
-        if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080u) == 0)) {
-            p += 8;
-            continue;
+    for (bool last = n < (1 << 16); valid; last = n < (1 << 16)) {
+        const unsigned char *p = block, *end = block + n;
+        while (valid && p < end) {
+            // ASCII, the most of any file, is passed over eight bytes at a time.
+            uint64_t eight;
+            if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080u) == 0)) {
+                p += 8;
+                continue;
+            }
+            if (*p < 0x80) {
+                p++;
+                continue;
+            }
+            if (!last && end - p < 4)
+                break; // the character may go on in the next block
+            size_t k = utf8_length(p, end);
+            valid = k > 0;
+            multibyte = multibyte || k > 1;
+            p += k;
         }
-        if (*p < 0x80) {
-            p++;
-            continue;
-        }
-        size_t n = utf8_length(p, end);
-        valid = n > 0;
-        multibyte = multibyte || n > 1;
-        p += n;
+        if (last || !valid)
+            break;
+        size_t carry = static_cast<size_t>(end - p);
+        std::memmove(block, p, carry);
+        in.read(reinterpret_cast<char *>(block) + carry, 1 << 16);
+        n = carry + static_cast<size_t>(in.gcount());
     }
     input_utf8 = input_bom || (valid && multibyte);
 }

@@ -110,7 +110,7 @@ TEST_F(Run, EveryNameFindsItsOwnColumn)
     ASSERT_TRUE(load("AB,AC,A\nAC,ABC\n\nAC->AB\nA,ABC->AC\n"));
     ASSERT_TRUE(read_deps()) << err.str();
     EXPECT_EQ(out.str(), "2;  => 1; \n3; 4;  => 2; \n");
-    // A and Á (Windows-1250 C1) share the name table's first slot and differ in their last byte.
+    // A and Á (Windows-1250 C1) are as long and differ in their last byte only.
     out.str("");
     ASSERT_TRUE(load("A,\xC1\n\xC1,B\n\n\xC1->B\nA->\xC1\n"));
     ASSERT_TRUE(read_deps()) << err.str();
@@ -171,6 +171,55 @@ TEST_F(Run, BareHyphenIsNoArrow)
     EXPECT_EQ(err.str(), "lossless: " + inp_name.string() +
                              ":1: figyelmeztetés: a \"A-B\" névben kötőjel áll: a függőségek bal "
                              "oldalán a kötőjel a nyíl kezdete\n");
+}
+
+} // namespace
+
+namespace
+{
+
+// The file is read in blocks of 64 KB: what a block boundary cuts (a character, an arrow, a CR LF)
+// reads as it does anywhere else.
+TEST_F(Run, BlockBoundariesCutNothing)
+{
+    const std::string K64(65535, 'X'); // a block but one byte
+    struct Case {
+        const char *what;
+        std::string name;
+        bool utf8;
+    };
+    const Case names[] = {
+        {"an é cut by the boundary", K64 + "\xC3\xA9", true},
+        {"a Windows-1250 é at the boundary, a UTF-8 é after it", K64 + "\xE9\xC3\xA9", false},
+        {"a Windows-1250 é in the second block", K64 + "XXXXX\xE9", false},
+        {"a four-byte character cut by the boundary", K64.substr(2) + "\xF0\x9F\x98\x80", true},
+    };
+    for (const Case &c : names) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(verdict_bytes(this, c.name + ",B\nB,C\n\nB->C\n"),
+                  c.utf8 ? "vesztes\xC3\xA9gmentes" : "vesztes\xE9gmentes");
+    }
+    // After the dependency section the tail starts a block: its arrow at the block's last byte.
+    const std::string head = "A,B\nB,C\n\nB->C\n\n";
+    for (const std::string &tail : {K64 + "->\n", K64 + "-\n>\n"}) {
+        SCOPED_TRACE(tail.substr(65535));
+        err.str("");
+        ASSERT_TRUE(load(head + tail));
+        EXPECT_EQ(vm_e(), 1);
+        bool arrow = tail[65536] == '>';
+        EXPECT_EQ(err.str().find(":6: figyelmeztetés: a sor függőségnek látszik") !=
+                      std::string::npos,
+                  arrow)
+            << err.str();
+    }
+    // The copy drops the CR of a CR LF, and only that, where a block ends between the two too.
+    const std::string text = head + std::string(65536 - head.size() - 1, 'Y') + "\r\nZ\rW\r";
+    ASSERT_TRUE(load(text));
+    ASSERT_EQ(vm_e(), 1);
+    inp.close();
+    ASSERT_TRUE(write_report(1));
+    EXPECT_EQ(read_file(out_name.string()),
+              head + std::string(65536 - head.size() - 1, 'Y') + "\nZ\rW\r\n\nvesztes\xE9gmentes");
 }
 
 } // namespace

@@ -1,3 +1,3 @@
 # file: src/read.cpp
 # breaks: names compared on all but their last byte
-s/for (size_t i = 0; i < name.size(); i++)$/for (size_t i = 0; i + 1 < name.size(); i++)/
+s/return std::memcmp(a.data(), name.data(), name.size());/return std::memcmp(a.data(), name.data(), name.size() > 0 ? name.size() - 1 : 0);/

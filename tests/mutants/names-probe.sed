@@ -1,3 +1,3 @@
 # file: src/read.cpp
-# breaks: a name whose slot is taken looks no further
-s/while (columns\[i\] != 0 \&\& !same_name(tabla\[0\]\[columns\[i\]\], name))/if (columns[i] != 0 \&\& !same_name(tabla[0][columns[i]], name))/
+# breaks: the search by halves skips a name
+s/            high = mid;/            high = mid > low ? mid - 1 : mid;/
