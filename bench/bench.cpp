@@ -1,6 +1,8 @@
 // bench.cpp: the phases of a run, timed on the three-line example, on the reverse chain at the
-// bounds, on dense random inputs at the bounds and on the hardest inputs that a search finds;
-// then whole runs of the program, side by side, as ratios to the three-line example.
+// bounds, on dense random inputs at the bounds, on the hardest inputs that a search finds and on
+// the shapes of at most 64 KB that cost the most elsewhere; then whole runs of the program, plain
+// and with -t, side by side, as ratios to the three-line example; then files of 100 MB against
+// cp of the same file, with their peak memory.
 #include "search.h"
 #include "tableau.h"
 
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <iostream>
 #include <random>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -87,6 +90,96 @@ std::string dense(unsigned seed, int narrow)
     return s;
 }
 
+// The shapes of at most 64 KB that cost the most where the chase is not the work: reading,
+// warnings, name look-ups, display and the copy.
+const std::string TINY = "A,B\nB,C\n\nB->C\n";
+
+// repeated: text n times
+std::string repeated(const std::string &text, size_t n)
+{
+    std::string s;
+    for (size_t i = 0; i < n; i++)
+        s += text;
+    return s;
+}
+
+// arrows_after: a tiny decomposition, then lines holding -> after the dependency section
+std::string arrows_after()
+{
+    return TINY + "\n" + repeated("x->\n", 16000);
+}
+
+// warnings_everywhere: every line with a slip that a valid run warns of: names with blanks
+// around them, in the components and the dependencies, then arrows after the section
+std::string warnings_everywhere()
+{
+    std::string s;
+    for (int r = 1; r <= 29; r++)
+        s += "A" + std::to_string(r) + " ,B\t\n";
+    s += "\n";
+    for (int d = 1; d <= 51; d++)
+        s += "A" + std::to_string(d % 29 + 1) + " ->B\t\n";
+    s += "\n";
+    while (s.size() < 64000)
+        s += " x->y \n";
+    return s;
+}
+
+// control_names: 29 components, each one name of about 2 KB of control bytes with blanks around
+std::string control_names()
+{
+    std::string s;
+    for (int r = 1; r <= 29; r++)
+        s += " " + std::string(2000, static_cast<char>(1 + r % 30)) + std::to_string(r) + " \n";
+    return s + "\n";
+}
+
+// big_name_chain: the reverse chain with one attribute of about 32 KB of control bytes
+std::string big_name_chain()
+{
+    std::string s = reverse_chain(), big(32000, '\x01');
+    for (size_t at = 0; (at = s.find("A50", at)) != std::string::npos; at += big.size())
+        s.replace(at, 3, big);
+    return s.substr(0, 65536);
+}
+
+// fnv_slot: the slot of name among 128 by FNV-1a, the hash a name table once used
+unsigned fnv_slot(const std::string &name)
+{
+    uint32_t h = 2166136261u;
+    for (unsigned char ch : name)
+        h = (h ^ ch) * 16777619u;
+    return h % 128;
+}
+
+// one_slot_names: 50 names that fall in one slot of that table, used about 9,000 times
+std::string one_slot_names()
+{
+    std::vector<std::string> names;
+    for (int k = 0; names.size() < 50; k++)
+        if (fnv_slot("N" + std::to_string(k)) == 0)
+            names.push_back("N" + std::to_string(k));
+    std::string s;
+    for (const std::string &n : names)
+        s += (s.empty() ? "" : ",") + n;
+    s += "\n\n";
+    for (int d = 0; d < 51 && s.size() < 60000; d++) {
+        std::string lhs, rhs;
+        for (int k = 0; k < 88; k++) {
+            lhs += (k ? "," : "") + names[(d + k) % 50];
+            rhs += (k ? "," : "") + names[(d + 2 * k) % 50];
+        }
+        s += lhs + "->" + rhs + "\n";
+    }
+    return s;
+}
+
+// empty_tail: 65,000 empty lines after the dependency section
+std::string empty_tail()
+{
+    return TINY + std::string(65000, '\n');
+}
+
 // hardest: the shape that makes work w largest among climbs from a few seeds
 Shape hardest(Work w)
 {
@@ -119,6 +212,13 @@ void make_inputs(const fs::path &dir)
         {"dense_narrowest", dense(3, 1)},
         {"most_passes", shape_text(hardest(Work::passes))},
         {"most_lookups", shape_text(hardest(Work::lookups))},
+        {"lookups_150k_steps", shape_text(climb(4, 150000, Work::lookups))},
+        {"arrows_after", arrows_after()},
+        {"warnings_everywhere", warnings_everywhere()},
+        {"control_names", control_names()},
+        {"big_name_chain", big_name_chain()},
+        {"one_slot_names", one_slot_names()},
+        {"empty_tail", empty_tail()},
     };
     for (const auto &t : texts) {
         std::string path = (dir / (t.first + ".txt")).string();
@@ -197,10 +297,15 @@ void report(benchmark::State &state, const Input &in, const fs::path &dir)
         benchmark::DoNotOptimize(write_report(1));
 }
 
-// whole_run: seconds that one run of the program on input takes, standard streams on /dev/null
-double whole_run(const std::string &program, const Input &in, const fs::path &dir)
+// Run: what one whole run of a program cost
+struct Run {
+    double seconds;
+    long peak_kb; // its peak resident memory
+};
+
+// whole_run: one run of argv, standard streams on /dev/null
+Run whole_run(const std::vector<std::string> &argv)
 {
-    std::string out = (dir / "whole.out.txt").string();
     auto t0 = std::chrono::steady_clock::now();
     pid_t pid = fork();
     if (pid == 0) {
@@ -208,34 +313,112 @@ double whole_run(const std::string &program, const Input &in, const fs::path &di
         dup2(null, 0);
         dup2(null, 1);
         dup2(null, 2);
-        execl(program.c_str(), program.c_str(), in.path.c_str(), out.c_str(),
-              static_cast<char *>(nullptr));
+        std::vector<char *> args;
+        for (const std::string &a : argv)
+            args.push_back(const_cast<char *>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
         _exit(127);
     }
     int status;
-    waitpid(pid, &status, 0);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    rusage use;
+    wait4(pid, &status, 0, &use);
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count(),
+            use.ru_maxrss};
 }
 
-// compare_runs: whole runs of every input in turn, round after round, and their medians as
-// ratios to the three-line example
+// median_run: the median time of rounds runs of argv, and the largest peak memory among them
+Run median_run(const std::vector<std::string> &argv, int rounds)
+{
+    std::vector<double> t;
+    long peak = 0;
+    for (int i = 0; i < rounds; i++) {
+        Run r = whole_run(argv);
+        t.push_back(r.seconds);
+        peak = std::max(peak, r.peak_kb);
+    }
+    std::sort(t.begin(), t.end());
+    return {t[t.size() / 2], peak};
+}
+
+// compare_runs: whole runs of every input in turn, round after round, plain and with -t, and
+// their medians as ratios to the three-line example's
 void compare_runs(const std::string &program, const fs::path &dir)
 {
-    const int rounds = 201;
-    std::vector<std::vector<double>> times(inputs.size());
-    for (int round = 0; round < rounds; round++)
+    const int rounds = 101;
+    std::string out = (dir / "whole.out.txt").string();
+    for (bool trace : {false, true}) {
+        std::vector<std::vector<double>> times(inputs.size());
+        for (int round = 0; round < rounds; round++)
+            for (size_t i = 0; i < inputs.size(); i++) {
+                std::vector<std::string> argv = {program, inputs[i].path, out};
+                if (trace)
+                    argv.insert(argv.begin() + 1, "-t");
+                times[i].push_back(whole_run(argv).seconds);
+            }
+        std::vector<double> median;
+        for (auto &t : times) {
+            std::sort(t.begin(), t.end());
+            median.push_back(t[t.size() / 2]);
+        }
+        double goal = trace ? 5 : 1.5;
+        std::printf("\nWhole runs of %s%s, median of %d, side by side:\n", program.c_str(),
+                    trace ? " -t" : "", rounds);
+        std::printf("%-20s %10s %8s  target (at most %.1fx)\n", "input", "ms", "ratio", goal);
         for (size_t i = 0; i < inputs.size(); i++)
-            times[i].push_back(whole_run(program, inputs[i], dir));
-    std::vector<double> median;
-    for (auto &t : times) {
-        std::sort(t.begin(), t.end());
-        median.push_back(t[t.size() / 2]);
+            std::printf("%-20s %10.3f %8.2f  %s\n", inputs[i].name.c_str(), median[i] * 1e3,
+                        median[i] / median[0], median[i] <= goal * median[0] ? "met" : "NOT MET");
     }
-    std::printf("\nWhole runs of %s, median of %d, side by side:\n", program.c_str(), rounds);
-    std::printf("%-18s %10s %8s  %s\n", "input", "ms", "ratio", "target (at most 1.5x)");
-    for (size_t i = 0; i < inputs.size(); i++)
-        std::printf("%-18s %10.3f %8.2f  %s\n", inputs[i].name.c_str(), median[i] * 1e3,
-                    median[i] / median[0], median[i] <= 1.5 * median[0] ? "met" : "NOT MET");
+}
+
+// large_file: writes a file of about 100 MB: head, then its unit over and over
+void large_file(const std::string &path, const std::string &head, const std::string &unit)
+{
+    std::FILE *f = std::fopen(path.c_str(), "wb");
+    std::fwrite(head.data(), 1, head.size(), f);
+    std::string block = repeated(unit, (1 << 20) / unit.size());
+    for (size_t n = head.size(); n < (100u << 20); n += block.size())
+        std::fwrite(block.data(), 1, block.size(), f);
+    std::fclose(f);
+}
+
+// compare_large: 100 MB files of each shape, the program's plain run against cp of the same
+// file, and its peak memory against the goal of 32 MB and twice the sections' bytes
+void compare_large(const std::string &program, const fs::path &dir)
+{
+    std::string name(1 << 20, 'N');
+    std::string names_head;
+    for (int k = 0; k < 50; k++)
+        names_head += (k ? "," : "") + name + std::to_string(k);
+    names_head += "\n\n";
+    struct Shape {
+        const char *name;
+        std::string head, unit;
+        size_t sections; // the bytes of the component and dependency sections
+    };
+    const Shape shapes[] = {
+        {"text_tail", TINY + "\n", "a line of notes, copied but never read\n", TINY.size()},
+        {"empty_tail", TINY + "\n", "\n", TINY.size()},
+        {"arrow_tail", TINY + "\n", "x->y\n", TINY.size()},
+        {"names_of_1_mb", names_head, "\n", names_head.size()},
+    };
+    std::printf("\nFiles of 100 MB, median of 5 runs, against cp of the same file:\n");
+    std::printf("%-16s %9s %9s %7s %10s %10s  targets (2x cp, memory)\n", "shape", "cp ms", "ms",
+                "ratio", "peak MB", "allowed MB");
+    for (const Shape &s : shapes) {
+        std::string in = (dir / (std::string(s.name) + ".big.txt")).string();
+        std::string out = (dir / "big.out.txt").string();
+        large_file(in, s.head, s.unit);
+        Run cp = median_run({"cp", in, out}, 5);
+        Run run = median_run({program, in, out}, 5);
+        double peak = run.peak_kb / 1024.0, allowed = 32 + 2.0 * s.sections / (1 << 20);
+        std::printf("%-16s %9.1f %9.1f %7.2f %10.1f %10.1f  %s, %s\n", s.name, cp.seconds * 1e3,
+                    run.seconds * 1e3, run.seconds / cp.seconds, peak, allowed,
+                    run.seconds <= 2 * cp.seconds ? "met" : "NOT MET",
+                    peak <= allowed ? "met" : "NOT MET");
+        fs::remove(in);
+        fs::remove(out);
+    }
 }
 
 } // namespace
@@ -262,6 +445,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::cout.rdbuf(console.rdbuf());
     // The inputs stay in dir, to be profiled or run by hand.
-    compare_runs(argc > 1 ? argv[argc - 1] : LOSSLESS_BIN, dir);
+    std::string program = argc > 1 ? argv[argc - 1] : LOSSLESS_BIN;
+    compare_runs(program, dir);
+    compare_large(program, dir);
     return 0;
 }

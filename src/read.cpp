@@ -207,13 +207,17 @@ static bool mark_component(int r)
 {
     std::string names[NAMES];
     int k = 0;
-    for (char ch : str) {
-        if (ch != ',') {
-            names[k] += ch;
-        } else if (++k == NAMES) {
+    // Every character but the comma belongs to a name; a long name is taken in one piece.
+    for (size_t start = 0;; k++) {
+        size_t comma = str.find(',', start);
+        names[k].assign(str, start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (comma == std::string::npos)
+            break;
+        if (k + 1 == NAMES) {
             hiba(inp_name, r, "egy sorban legfeljebb " + std::to_string(NAMES) + " név lehet");
             return false;
         }
+        start = comma + 1;
     }
     warn_component(r, names, k);
     int n = 0;
@@ -226,7 +230,7 @@ static bool mark_component(int r)
         }
         if (c < 0) {
             c = oszlm++;
-            tabla[0][c] = names[l];
+            tabla[0][c] = std::move(names[l]); // a name may be long: it is not copied
         }
         if (tabla[r][c] != "0")
             comp_cols[r][n++] = c;
@@ -526,48 +530,44 @@ static void echo_dep(int d)
     std::cout.write(line, p - line);
 }
 
-// warn_not_read: warns of line, which holds an arrow after the dependency section
-static void warn_not_read(int line)
+// warn_not_read: warns of line, which holds an arrow after the dependency section, unless warned
+// is that line already; warned becomes it
+static void warn_not_read(int line, int &warned)
 {
+    if (warned == line)
+        return;
     figyelmeztet(inp_name, line,
                  "a sor függőségnek látszik, de csak másolat lesz: az előtte álló üres sor lezárta "
                  "a függőségeket");
+    warned = line;
 }
 
 // warn_after: warns of every line after the dependency section, from line on, that holds an
 // arrow: it is copied into the output, but never read
 static void warn_after(int line)
 {
-    // In blocks, found with memchr, so that a long tail costs little time and one block of
-    // memory; a line that a block cuts goes on in the next one.
+    // In blocks, the arrows found with memchr and the lines counted only up to them, so that a
+    // long tail costs little time and one block of memory. An arrow that a block cuts is seen by
+    // the "-" that ends the block.
     static char block[1 << 16];
-    bool dash = false;  // the line at hand ends, so far, in a "-"
-    bool arrow = false; // the line at hand holds "->"
+    int warned = 0;    // the last line warned of
+    bool dash = false; // the block before ended in a "-"
     while (inp.read(block, sizeof block), inp.gcount() > 0) {
-        const char *p = block, *end = block + inp.gcount();
-        while (p < end) {
-            const char *nl =
-                static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
-            const char *stop = nl ? nl : end;
-            arrow = arrow || (dash && *p == '>');
-            for (const char *q = p; !arrow && q < stop; q++) {
-                q = static_cast<const char *>(std::memchr(q, '-', static_cast<size_t>(stop - q)));
-                if (q == nullptr)
-                    break;
-                arrow = q + 1 < stop && q[1] == '>';
+        const char *end = block + inp.gcount(), *counted = block;
+        if (dash && block[0] == '>')
+            warn_not_read(line, warned);
+        for (const char *q = block;
+             (q = static_cast<const char *>(std::memchr(q, '-', static_cast<size_t>(end - q))));
+             q++) {
+            if (q + 1 < end && q[1] == '>') {
+                line += static_cast<int>(std::count(counted, q, '\n'));
+                counted = q;
+                warn_not_read(line, warned);
             }
-            dash = stop > p ? stop[-1] == '-' : dash;
-            if (nl == nullptr)
-                break;
-            if (arrow)
-                warn_not_read(line);
-            line++;
-            arrow = dash = false;
-            p = nl + 1;
         }
+        dash = end[-1] == '-';
+        line += static_cast<int>(std::count(counted, end, '\n'));
     }
-    if (arrow)
-        warn_not_read(line); // the last line, without a line break
 }
 
 // read_deps: reads the dependency lines that follow the decomposition on inp, up to an empty

@@ -67,8 +67,8 @@ void pause_console();                      // keeps the console window open unti
 // text.cpp
 void hiba(const std::filesystem::path &file, int line, const std::string &msg); // a message
 void figyelmeztet(const std::filesystem::path &file, int line,
-                  const std::string &msg); // a warning of a likely slip; the run goes on
-void start_warnings();                     // a new run: no warning given yet
+                  std::string_view msg); // a warning of a likely slip; the run goes on
+void start_warnings();                   // a new run: no warning given yet
 void end_warnings();      // the count of the warnings left out, at the end of reading
 std::string file_bytes(); // the bytes of the file named inp_name
 void detect_encoding();   // sets input_utf8, input_bom and input_utf16 from the file

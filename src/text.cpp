@@ -40,10 +40,10 @@ void hiba(const std::filesystem::path &file, int line, const std::string &msg)
 // figyelmeztet: reports a likely slip at line of file, in the form of the messages; the run goes
 // on. Past the first few of a run only the count is kept, so that a file of slips (or of binary
 // bytes) can't bury the console.
-void figyelmeztet(const std::filesystem::path &file, int line, const std::string &msg)
+void figyelmeztet(const std::filesystem::path &file, int line, std::string_view msg)
 {
     if (++warnings <= WARNINGS)
-        say(file, line, "figyelmeztetés: " + msg);
+        say(file, line, "figyelmeztetés: " + std::string(msg));
 }
 
 // start_warnings: a new run, with no warning given yet
