@@ -530,6 +530,25 @@ static void echo_dep(int d)
     std::cout.write(line, p - line);
 }
 
+// line_breaks: the line feeds from p up to end, counted eight bytes at a time
+static int line_breaks(const char *p, const char *end)
+{
+    const uint64_t ones = 0x0101010101010101u, low = 0x7F7F7F7F7F7F7F7Fu;
+    int n = 0;
+    for (; end - p >= 8; p += 8) {
+        uint64_t x;
+        std::memcpy(&x, p, 8);
+        x ^= ones * '\n'; // a line feed is a zero byte now
+        // The high bit of each byte that is zero, and of no other (no carry crosses a byte),
+        // moved down and summed by one multiplication into the top byte.
+        uint64_t zeros = ~(((x & low) + low) | x) & ~low;
+        n += static_cast<int>(((zeros >> 7) * ones) >> 56);
+    }
+    for (; p < end; p++)
+        n += *p == '\n';
+    return n;
+}
+
 // warn_not_read: warns of line, which holds an arrow after the dependency section, unless warned
 // is that line already; warned becomes it
 static void warn_not_read(int line, int &warned)
@@ -560,13 +579,13 @@ static void warn_after(int line)
              (q = static_cast<const char *>(std::memchr(q, '-', static_cast<size_t>(end - q))));
              q++) {
             if (q + 1 < end && q[1] == '>') {
-                line += static_cast<int>(std::count(counted, q, '\n'));
+                line += line_breaks(counted, q);
                 counted = q;
                 warn_not_read(line, warned);
             }
         }
         dash = end[-1] == '-';
-        line += static_cast<int>(std::count(counted, end, '\n'));
+        line += line_breaks(counted, end);
     }
 }
 

@@ -1,7 +1,6 @@
 // report.cpp: the output file, a copy of the input file followed by the verdict in words.
 #include "tableau.h"
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 
@@ -20,10 +19,8 @@ static bool copy_input(std::ifstream &in, std::ostream &out)
     // waits for the next one's first byte.
     static char block[1 << 16];
     bool cr = false;
-    int line = 1;
     while (in.read(block, sizeof block), in.gcount() > 0) {
         const char *p = block, *end = block + in.gcount();
-        line += static_cast<int>(std::count(p, end, '\n'));
         if (cr && *p != '\n')
             out.put('\r');
         cr = false;
@@ -41,7 +38,7 @@ static bool copy_input(std::ifstream &in, std::ostream &out)
     if (cr)
         out.put('\r');
     if (in.bad()) {
-        hiba(inp_name, line, "olvasási hiba");
+        hiba(inp_name, 0, "olvasási hiba");
         return false;
     }
     return true;

@@ -211,9 +211,15 @@ void detect_encoding()
     for (bool last = n < (1 << 16); valid; last = n < (1 << 16)) {
         const unsigned char *p = block, *end = block + n;
         while (valid && p < end) {
-            // ASCII, the most of any file, is passed over eight bytes at a time.
-            uint64_t eight;
-            if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080u) == 0)) {
+            // ASCII, the most of any file, is passed over 32 bytes at a time, then eight.
+            uint64_t words[4];
+            if (end - p >= 32 &&
+                (std::memcpy(words, p, 32),
+                 ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) == 0)) {
+                p += 32;
+                continue;
+            }
+            if (end - p >= 8 && (std::memcpy(words, p, 8), (words[0] & 0x8080808080808080u) == 0)) {
                 p += 8;
                 continue;
             }

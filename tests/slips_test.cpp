@@ -57,6 +57,8 @@ TEST_F(Run, EncodingAtEveryBoundaryOfUtf8)
         {"Windows-1250 é at the first byte", "\xE9XXXXXXXXXXXXX\xC3\xA9", false},
         {"Windows-1250 é at the eighth byte", "XXXXXXX\xE9XXXXXX\xC3\xA9", false},
         {"Windows-1250 é at the ninth byte", "XXXXXXXX\xE9XXXXX\xC3\xA9", false},
+        {"Windows-1250 é at the end of a 32-byte block",
+         std::string(24, 'X') + "\xE9XXXXXXX\xC3\xA9", false},
         {"é in the tail", "XXXXXXXXXXXX\xC3\xA9", true},
         {"Windows-1250 é in the tail", "XXXXXXXXXXXXXX\xE9", false},
     };
