@@ -26,12 +26,15 @@ windows:
 	    -DCMAKE_BUILD_TYPE=Release -DLOSSLESS_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build-windows -j $(JOBS)
 
+# The tests that run the built program whole, which another build can run too.
+WHOLE_RUNS = E2e|Examples|Pause|Options|Prompts|Pages|Console|Hints|Encodings
+
 # The end-to-end table against lossless.exe under Wine. The first start makes Wine's prefix,
 # once, before the rows run side by side.
 test-windows: all windows
 	WINEDEBUG=-all wine cmd /c exit >/dev/null 2>&1 </dev/null
 	WINEDEBUG=-all LOSSLESS_TARGET=windows LOSSLESS_CMD="wine $(CURDIR)/build-windows/lossless.exe" \
-	    ctest --test-dir $(BUILD) -R 'E2e|Examples|Pause|Options|Prompts|Pages|Console|Hints|Encodings' --output-on-failure -j $(JOBS)
+	    ctest --test-dir $(BUILD) -R '$(WHOLE_RUNS)' --output-on-failure -j $(JOBS)
 
 # dist/lossless-VERSION-windows-x86_64.zip: lossless.exe, OLVASSEL.txt and the examples, the
 # text files with CR LF line ends, packed by CPack.
@@ -54,7 +57,7 @@ test-install: all
 	rm -rf $(BUILD)/installed
 	$(MAKE) install PREFIX=$(CURDIR)/$(BUILD)/installed
 	LOSSLESS_CMD=$(CURDIR)/$(BUILD)/installed/bin/lossless \
-	    ctest --test-dir $(BUILD) -R 'E2e|Examples|Pause|Options|Prompts|Pages|Console|Hints|Encodings' --output-on-failure -j $(JOBS)
+	    ctest --test-dir $(BUILD) -R '$(WHOLE_RUNS)' --output-on-failure -j $(JOBS)
 	tests/man_test.sh $(BUILD)/installed/share/man/man1/lossless.1
 
 # The whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
