@@ -386,21 +386,17 @@ void large_file(const std::string &path, const std::string &head, const std::str
 // file, and its peak memory against the goal of 32 MB and twice the sections' bytes
 void compare_large(const std::string &program, const fs::path &dir)
 {
-    std::string name(1 << 20, 'N');
-    std::string names_head;
-    for (int k = 0; k < 50; k++)
-        names_head += (k ? "," : "") + name + std::to_string(k);
-    names_head += "\n\n";
     struct Shape {
         const char *name;
         std::string head, unit;
-        size_t sections; // the bytes of the component and dependency sections
     };
+    // The names of 1 MB are made only where that file is written: a child starts as a copy of
+    // this process, and what this process holds would count in the child's peak memory.
     const Shape shapes[] = {
-        {"text_tail", TINY + "\n", "a line of notes, copied but never read\n", TINY.size()},
-        {"empty_tail", TINY + "\n", "\n", TINY.size()},
-        {"arrow_tail", TINY + "\n", "x->y\n", TINY.size()},
-        {"names_of_1_mb", names_head, "\n", names_head.size()},
+        {"text_tail", TINY + "\n", "a line of notes, copied but never read\n"},
+        {"empty_tail", TINY + "\n", "\n"},
+        {"arrow_tail", TINY + "\n", "x->y\n"},
+        {"names_of_1_mb", "", "\n"},
     };
     std::printf("\nFiles of 100 MB, median of 5 runs, against cp of the same file:\n");
     std::printf("%-16s %9s %9s %7s %10s %10s  targets (2x cp, memory)\n", "shape", "cp ms", "ms",
@@ -408,10 +404,20 @@ void compare_large(const std::string &program, const fs::path &dir)
     for (const Shape &s : shapes) {
         std::string in = (dir / (std::string(s.name) + ".big.txt")).string();
         std::string out = (dir / "big.out.txt").string();
-        large_file(in, s.head, s.unit);
+        size_t sections = s.head.size();
+        {
+            std::string head = s.head;
+            if (head.empty()) {
+                for (int k = 0; k < 50; k++)
+                    head += (k ? "," : "") + std::string(1 << 20, 'N') + std::to_string(k);
+                head += "\n\n";
+            }
+            sections = head.size();
+            large_file(in, head, s.unit);
+        }
         Run cp = median_run({"cp", in, out}, 5);
         Run run = median_run({program, in, out}, 5);
-        double peak = run.peak_kb / 1024.0, allowed = 32 + 2.0 * s.sections / (1 << 20);
+        double peak = run.peak_kb / 1024.0, allowed = 32 + 2.0 * sections / (1 << 20);
         std::printf("%-16s %9.1f %9.1f %7.2f %10.1f %10.1f  %s, %s\n", s.name, cp.seconds * 1e3,
                     run.seconds * 1e3, run.seconds / cp.seconds, peak, allowed,
                     run.seconds <= 2 * cp.seconds ? "met" : "NOT MET",
