@@ -1,3 +1,3 @@
 # file: src/read.cpp
 # breaks: a bare - after the dependency section taken for an arrow
-/static void warn_after/,/^}/s/str.find("->")/str.find('-')/
+s/            if (q + 1 < end \&\& q\[1\] == '>') {/            if (q + 1 < end) {/
