@@ -12,7 +12,7 @@ namespace
 {
 
 // verdict_bytes: a whole run on text as the input file; the bytes of the verdict it writes
-std::string verdict_bytes(Run *run, const std::string &text);
+std::string verdict_bytes(const std::string &text);
 
 // The encoding each byte sequence gives the file, in a name of "X…,B\nB,C\n\nB->C\n": UTF-8 gets
 // the é of the verdict as C3 A9, any other file the single byte E9. A file is UTF-8 when it is
@@ -65,14 +65,12 @@ TEST_F(Run, EncodingAtEveryBoundaryOfUtf8)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         std::string text = c.bytes + ",B\nB,C\n\nB->C\n";
-        EXPECT_EQ(verdict_bytes(this, text),
-                  c.utf8 ? "vesztes\xC3\xA9gmentes" : "vesztes\xE9gmentes");
+        EXPECT_EQ(verdict_bytes(text), c.utf8 ? "vesztes\xC3\xA9gmentes" : "vesztes\xE9gmentes");
     }
 }
 
-std::string verdict_bytes(Run *run, const std::string &text)
+std::string verdict_bytes(const std::string &text)
 {
-    (void)run;
     write_file(inp_name.string(), text);
     init_tabla();
     inp.close();
@@ -198,7 +196,7 @@ TEST_F(Run, BlockBoundariesCutNothing)
     };
     for (const Case &c : names) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(verdict_bytes(this, c.name + ",B\nB,C\n\nB->C\n"),
+        EXPECT_EQ(verdict_bytes(c.name + ",B\nB,C\n\nB->C\n"),
                   c.utf8 ? "vesztes\xC3\xA9gmentes" : "vesztes\xE9gmentes");
     }
     // After the dependency section the tail starts a block: its arrow at the block's last byte.
