@@ -1540,6 +1540,18 @@ TEST(Examples, RunToTheVerdictInTheirNames)
         EXPECT_NE(traced.find(eol(lossy ? "Eredmény: nem vesztes" : "Eredmény: vesztes")),
                   std::string::npos)
             << traced;
+        // Both halves of the question: preservation always, the short test for two components.
+        EXPECT_NE(traced.find("Függőségőrzés: "), std::string::npos) << traced;
+        size_t components =
+            input.find("\n\n") == std::string::npos
+                ? 0
+                : std::count(input.begin(), input.begin() + input.find("\n\n"), '\n') + 1;
+        EXPECT_EQ(traced.find("Kétrészes teszt: ") != std::string::npos, components == 2) << traced;
+        if (components == 2) {
+            EXPECT_NE(traced.find(lossy ? "tehát nem veszteségmentes." : "tehát veszteségmentes."),
+                      std::string::npos)
+                << "the short test gives the tableau's verdict";
+        }
         fs::remove_all(dir);
         seen++;
     }
