@@ -67,15 +67,6 @@ int literal_chase(Grid &g)
     return passes;
 }
 
-// random_list: a column list of up to most entries, columns 1 … attrs, repeats likely
-void random_list(std::mt19937 &gen, int *list, int attrs, int most)
-{
-    int n = 1 + static_cast<int>(gen() % most);
-    for (int k = 0; k < n; k++)
-        list[k] = 1 + static_cast<int>(gen() % attrs);
-    list[n] = 0;
-}
-
 // reverse_chain: 29 components that all hold column 1 and together hold columns 1 … 50, and
 // the dependencies 49 -> 50, 48 -> 49, … 1 -> 2, each side its column 99 times
 void reverse_chain()

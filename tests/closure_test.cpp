@@ -151,12 +151,8 @@ TEST_F(Run, PreservationAgreesWithTheProjectionsWrittenOut)
         fd_count = static_cast<int>(gen() % 5);
         std::vector<Dep> deps;
         for (int d = 0; d < fd_count; d++) {
-            for (int *list : {lhs_cols[d], rhs_cols[d]}) {
-                int n = 1 + static_cast<int>(gen() % 2);
-                for (int k = 0; k < n; k++)
-                    list[k] = 1 + static_cast<int>(gen() % attrs);
-                list[n] = 0;
-            }
+            random_list(gen, lhs_cols[d], attrs, 2);
+            random_list(gen, rhs_cols[d], attrs, 2);
             deps.push_back({list_set(lhs_cols[d]), list_set(rhs_cols[d])});
         }
         std::vector<Dep> projected;
@@ -215,12 +211,8 @@ TEST_F(Run, TwoComponentTestGivesTheChasesVerdict)
         comps_from_tableau();
         fd_count = static_cast<int>(gen() % 5);
         for (int d = 0; d < fd_count; d++) {
-            for (int *list : {lhs_cols[d], rhs_cols[d]}) {
-                int n = 1 + static_cast<int>(gen() % 3);
-                for (int k = 0; k < n; k++)
-                    list[k] = 1 + static_cast<int>(gen() % attrs);
-                list[n] = 0;
-            }
+            random_list(gen, lhs_cols[d], attrs, 3);
+            random_list(gen, rhs_cols[d], attrs, 3);
         }
         two_parts_agree();
         lossless_seen += lossless();

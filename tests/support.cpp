@@ -87,3 +87,11 @@ void comps_from_tableau()
         comp_cols[r][n] = 0;
     }
 }
+
+void random_list(std::mt19937 &gen, int *list, int attrs, int most)
+{
+    int n = 1 + static_cast<int>(gen() % most);
+    for (int k = 0; k < n; k++)
+        list[k] = 1 + static_cast<int>(gen() % attrs);
+    list[n] = 0;
+}

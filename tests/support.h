@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -41,5 +42,8 @@ std::string list_text(const int *list);
 
 // comps_from_tableau: the components' column lists from the "0" cells of a tableau set by hand
 void comps_from_tableau();
+
+// random_list: a column list of up to most entries, columns 1 … attrs, repeats likely
+void random_list(std::mt19937 &gen, int *list, int attrs, int most);
 
 #endif
