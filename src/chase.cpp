@@ -232,116 +232,136 @@ int chase()
    stops only at such a partition, so it stops at the finest one, whatever the order of its steps.
 
    So the final cells follow from that finest partition alone. Here each column's classes are
-   row sets held as bits. Every dependency is settled once; after that, a merge wakes only the
-   dependencies for which it makes two rows agree on the whole left side that did not agree
-   before, so that the work follows the merges, at most 28 a column, and not the passes. */
+   row sets held as bits, and so are, for each dependency, the classes of rows that agree on its
+   left side. Each pair of rows counts, for every dependency, the columns of its left side the two
+   rows don't agree on; a merge lowers the counts of the pairs it joins, and a count that reaches
+   zero is a pair that now agrees on that left side, which merges their classes of the dependency
+   and so, in each column of its right side, the classes of their rows. The counts of a pair are
+   kept bit-sliced, a 64-bit word per bit of the counts with a dependency in each bit position, so
+   that a merge lowers the counts of every user of its column at once. So the work follows what
+   changes: a column joins at most 29 * 28 / 2 pairs in all, each count reaches zero at most once,
+   and a dependency's classes merge at most 28 times, whatever the width of its sides. */
+
+const int PLANES = 6; // bits of a count: a left side holds at most 50 columns (note_met's six)
+static_assert(ROWS <= 32 && COLS <= 64 && FDS <= 64, "rows, columns and dependencies as bits");
 
 static uint32_t same[COLS][ROWS]; // same[c][r]: the rows in row r's class of column c, as bits
-static int users[COLS][FDS + 1];  // users[c]: the dependencies whose left side holds c, then -1
-static int queue[FDS];            // the dependencies to settle, a ring from head
-static int head, waiting;         // where the ring starts, and how many wait in it
-static bool queued[FDS];          // queued[d]: d waits in the ring
-static int work;                  // the class look-ups made, a measure of the fixpoint's cost
+static uint32_t joint[FDS][ROWS]; // joint[d][r]: the rows that agree with r on d's left side
+static uint64_t unmet[ROWS][ROWS][PLANES]; // unmet[x][y], x < y: the counts of the pair, sliced
+static uint64_t users[COLS]; // users[c]: the dependencies whose left side holds c, as bits
+static uint64_t whole;       // the dependencies whose rows all agree on the left side, as bits
+static uint32_t grown[FDS];  // grown[d]: the rows of d's classes joined anew, not yet spread
+static int dirty[FDS];       // the dependencies with rows in grown, each once
+static int dirties;          // how many
+static int work;             // the steps made, a measure of the fixpoint's cost
 
-// start_classes: the classes of the initial tableau, from the ranks of its cells, and the users
-// of each column
+// count_down: lowers by one the counts of the dependencies of lanes in the sliced counts of planes
+static void count_down(uint64_t *planes, uint64_t lanes)
+{
+    // A lane's count is at least one here: the pair did not agree on the column, which is one of
+    // its dependency's left side. So the borrow runs out within the planes.
+#pragma GCC unroll 6
+    for (int k = 0; k < PLANES; k++) {
+        uint64_t borrow = lanes & ~planes[k];
+        planes[k] ^= lanes;
+        lanes = borrow;
+    }
+}
+
+// note_met: joins rows x < y in the classes of each dependency of lanes whose count for the pair
+// is zero, noting the class for its right side when it grew
+static void note_met(int x, int y, uint64_t lanes)
+{
+    const uint64_t *p = unmet[x][y];
+    lanes &= ~whole; // nothing is left to join
+    for (lanes &= ~(p[0] | p[1] | p[2] | p[3] | p[4] | p[5]); lanes != 0; lanes &= lanes - 1) {
+        int d = __builtin_ctzll(lanes);
+        if (joint[d][x] >> y & 1)
+            continue; // they agree through other rows already
+        uint32_t all = joint[d][x] | joint[d][y];
+        for (uint32_t rest = all; rest != 0; rest &= rest - 1)
+            joint[d][__builtin_ctz(rest)] = all;
+        if (grown[d] == 0)
+            dirty[dirties++] = d;
+        grown[d] |= all;
+        if (all == (((1u << sorm) - 1) & ~1u))
+            whole |= uint64_t(1) << d;
+    }
+}
+
+// start_classes: the classes of the initial tableau, from the ranks of its cells, the users of
+// each column, and each pair's counts; notes the pairs that agree on a left side already
 static void start_classes()
 {
     static uint32_t by_rank[ROWS * COLS]; // the rows of each rank in the column at hand
+    uint64_t widths[PLANES] = {};         // every dependency's count of left-side columns, sliced
+    for (int c = 1; c < oszlm; c++)
+        users[c] = 0;
+    for (int d = 0; d < fd_count; d++) {
+        int width = 0;
+        for (int i = 0; left[d][i] != 0; i++, width++)
+            users[left[d][i]] |= uint64_t(1) << d;
+        for (int k = 0; k < PLANES; k++)
+            widths[k] |= uint64_t(width >> k & 1) << d;
+        for (int r = 1; r < sorm; r++)
+            joint[d][r] = 1u << r;
+        grown[d] = 0;
+    }
+    for (int x = 1; x < sorm; x++)
+        for (int y = x + 1; y < sorm; y++)
+            std::copy(widths, widths + PLANES, unmet[x][y]);
     for (int c = 1; c < oszlm; c++) {
         for (int r = 1; r < sorm; r++)
             by_rank[rank[r][c]] = 0;
         for (int r = 1; r < sorm; r++)
             by_rank[rank[r][c]] |= 1u << r;
-        for (int r = 1; r < sorm; r++)
-            same[c][r] = by_rank[rank[r][c]];
-    }
-    int n[COLS] = {};
-    for (int d = 0; d < fd_count; d++)
-        for (int i = 0; left[d][i] != 0; i++)
-            users[left[d][i]][n[left[d][i]]++] = d;
-    for (int c = 1; c < oszlm; c++)
-        users[c][n[c]] = -1;
-}
-
-// wake: puts dependency d in the ring, unless it waits there already
-static void wake(int d)
-{
-    if (queued[d])
-        return;
-    queue[(head + waiting++) % FDS] = d;
-    queued[d] = true;
-}
-
-// agrees_anew: true when some row of the old classes in column c, all of them but the largest,
-// now agrees on the whole left side of d with a row it did not share a class with before
-static bool agrees_anew(int d, const uint32_t *old, int n, int largest, uint32_t all)
-{
-    for (int k = 0; k < n; k++) {
-        if (k == largest)
-            continue; // its pairs with the other classes are seen from their side
-        for (uint32_t rest = old[k]; rest != 0; rest &= rest - 1) {
-            int x = __builtin_ctz(rest);
-            uint32_t partners = all & ~old[k];
-            for (int i = 0; partners != 0 && left[d][i] != 0; i++, work++)
-                partners &= same[left[d][i]][x];
-            if (partners != 0)
-                return true;
+        for (int x = 1; x < sorm; x++) {
+            same[c][x] = by_rank[rank[x][c]];
+            for (uint32_t ys = same[c][x] & ~((2u << x) - 1); ys != 0 && users[c] != 0;
+                 ys &= ys - 1, work++)
+                count_down(unmet[x][__builtin_ctz(ys)], users[c]);
         }
     }
-    return false;
+    dirties = 0;
+    whole = 0;
+    uint64_t every = (uint64_t(1) << fd_count) - 1; // fd_count is at most 51
+    for (int x = 1; x < sorm; x++)
+        for (int y = x + 1; y < sorm; y++, work++)
+            note_met(x, y, every);
 }
 
-// merge_group: merges the classes of the rows of group in column c into one, and wakes the
-// dependencies for which that makes rows agree anew
+// merge_group: merges the classes of the rows of group in column c into one, and joins the pairs
+// that this makes agree on a left side
 static void merge_group(uint32_t group, int c)
 {
-    if ((group & ~same[c][__builtin_ctz(group)]) == 0)
-        return; // the group lies in one class already
-    uint32_t old[ROWS];
-    int n = 0, largest = 0;
     uint32_t all = 0;
-    for (uint32_t rest = group; rest != 0; rest &= ~old[n++], work++) {
-        old[n] = same[c][__builtin_ctz(rest)];
-        all |= old[n];
-        if (__builtin_popcount(old[n]) > __builtin_popcount(old[largest]))
-            largest = n;
+    for (uint32_t rest = group; rest != 0; rest &= ~same[c][__builtin_ctz(rest)], work++)
+        all |= same[c][__builtin_ctz(rest)];
+    for (uint32_t xs = all; xs != 0 && users[c] != 0; xs &= xs - 1) {
+        int x = __builtin_ctz(xs);
+        // The pairs of x with the rows above it in the other old classes are the new ones.
+        for (uint32_t ys = all & ~same[c][x] & ~((2u << x) - 1); ys != 0; ys &= ys - 1, work++) {
+            count_down(unmet[x][__builtin_ctz(ys)], users[c]);
+            note_met(x, __builtin_ctz(ys), users[c]);
+        }
     }
     for (uint32_t rest = all; rest != 0; rest &= rest - 1)
         same[c][__builtin_ctz(rest)] = all;
-    for (int i = 0; users[c][i] >= 0; i++)
-        if (!queued[users[c][i]] && agrees_anew(users[c][i], old, n, largest, all))
-            wake(users[c][i]);
 }
 
-// settle_dep: makes the rows that agree on the left side of dependency d agree on its right side
-static void settle_dep(int d)
+// spread: merges, in each column of the right side of dependency d, the classes of the rows of
+// each of its classes that grew
+static void spread(int d)
 {
-    // The groups: the rows that agree on the left side, as sets of two rows or more. All the
-    // rows start as one group, and each left-side column splits the groups by its classes;
-    // a row left alone can't join a group again, so most dependencies are done early.
-    uint32_t groups[ROWS];
-    int n = sorm > 2 ? 1 : 0;
-    groups[0] = ((1u << sorm) - 1) & ~1u;
-    for (int i = 0; n > 0 && left[d][i] != 0; i++) {
-        uint32_t parts[ROWS];
-        int m = 0;
-        for (int g = 0; g < n; g++) {
-            for (uint32_t rest = groups[g]; rest != 0; work++) {
-                uint32_t part = rest & same[left[d][i]][__builtin_ctz(rest)];
-                rest &= ~part;
-                // A part of one row merges nothing, so keeping it would change no cell; it is
-                // dropped, so that the splitting ends as soon as no two rows agree.
-                if ((part & (part - 1)) != 0)
-                    parts[m++] = part;
-            }
-        }
-        std::copy(parts, parts + m, groups);
-        n = m;
+    // Classes joined one after another are spread once, as the one class they made.
+    uint32_t rows = grown[d];
+    grown[d] = 0;
+    for (uint32_t group; rows != 0; rows &= ~group) {
+        group = joint[d][__builtin_ctz(rows)];
+        for (int i = 0; right[d][i] != 0; i++, work++)
+            if ((group & ~same[right[d][i]][__builtin_ctz(group)]) != 0) // else one class already
+                merge_group(group, right[d][i]);
     }
-    for (int i = 0; n > 0 && right[d][i] != 0; i++)
-        for (int g = 0; g < n; g++)
-            merge_group(groups[g], right[d][i]);
 }
 
 // name_classes: gives every cell the smallest symbol of its class, by rank
@@ -361,23 +381,14 @@ static void name_classes()
     }
 }
 
-// fixpoint: the chase's final tableau without its passes; returns the class look-ups it made
+// fixpoint: the chase's final tableau without its passes; returns the steps it made
 int fixpoint()
 {
     prepare(false);
+    work = 0;
     start_classes();
-    head = waiting = work = 0;
-    for (int d = 0; d < fd_count; d++)
-        queued[d] = false;
-    for (int d = 0; d < fd_count; d++)
-        wake(d);
-    while (waiting > 0) {
-        int d = queue[head];
-        head = (head + 1) % FDS;
-        waiting--;
-        queued[d] = false;
-        settle_dep(d);
-    }
+    while (dirties > 0)
+        spread(dirty[--dirties]);
     name_classes();
     from_ranks();
     return work;

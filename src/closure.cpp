@@ -18,17 +18,28 @@ Attrs component(int r)
     return side_set(comp_cols[r]);
 }
 
-// closure: x's closure under the dependencies of the file
-Attrs closure(Attrs x)
+// Sides: the sides of every dependency of the file as sets, made once for a run of closures
+struct Sides {
+    Attrs lhs[FDS], rhs[FDS];
+    Sides()
+    {
+        for (int d = 0; d < fd_count; d++) {
+            lhs[d] = side_set(lhs_cols[d]);
+            rhs[d] = side_set(rhs_cols[d]);
+        }
+    }
+};
+
+// closure_by: x's closure under the dependencies of sides
+static Attrs closure_by(const Sides &sides, Attrs x)
 {
     // Each pass over the dependencies adds what their left sides, now within x, imply; a pass
     // that adds nothing ends it, after at most one pass an attribute.
     for (bool grew = true; grew;) {
         grew = false;
         for (int d = 0; d < fd_count; d++) {
-            Attrs lhs = side_set(lhs_cols[d]), rhs = side_set(rhs_cols[d]);
-            if ((lhs & ~x) == 0 && (rhs & ~x) != 0) {
-                x |= rhs;
+            if ((sides.lhs[d] & ~x) == 0 && (sides.rhs[d] & ~x) != 0) {
+                x |= sides.rhs[d];
                 grew = true;
             }
         }
@@ -36,25 +47,41 @@ Attrs closure(Attrs x)
     return x;
 }
 
-// projected_closure: x's closure under the projections of the dependencies onto the components
-Attrs projected_closure(Attrs x)
+// closure: x's closure under the dependencies of the file
+Attrs closure(Attrs x)
+{
+    return closure_by(Sides(), x);
+}
+
+// projected_by: x's closure under the projections of the dependencies of sides onto the
+// components
+static Attrs projected_by(const Sides &sides, Attrs x)
 {
     // What the projection of the dependencies onto a component adds to x is what the closure
     // of x's part in the component holds in the component; the projections themselves, which
     // can be exponentially many dependencies, are never written out.
+    Attrs parts[ROWS];
+    for (int r = 1; r < sorm; r++)
+        parts[r] = component(r);
     for (Attrs before = 0; before != x;) {
         before = x;
         for (int r = 1; r < sorm; r++)
-            x |= closure(x & component(r)) & component(r);
+            x |= closure_by(sides, x & parts[r]) & parts[r];
     }
     return x;
+}
+
+// projected_closure: x's closure under the projections of the dependencies onto the components
+Attrs projected_closure(Attrs x)
+{
+    return projected_by(Sides(), x);
 }
 
 // preserved: true when the projections of the dependencies imply dependency d
 bool preserved(int d)
 {
-    Attrs rhs = side_set(rhs_cols[d]);
-    return (rhs & ~projected_closure(side_set(lhs_cols[d]))) == 0;
+    Sides sides;
+    return (sides.rhs[d] & ~projected_by(sides, sides.lhs[d])) == 0;
 }
 
 // two_part_lossless: for two components, 1 when the closure of their common attributes holds

@@ -292,27 +292,69 @@ bool read_decomp()
 
 // The attribute columns by name, 1-based as the echo prints them: what keres finds in the header
 // row, without comparing every name of the row with each of the up to 51 x 2 x 99 names of the
-// dependencies. The columns sorted by their names, shorter names first, searched by halves: no
-// choice of names makes a look-up take more than six comparisons, and most of them end at the
-// lengths. The names are looked up where they stand in the line.
+// dependencies. The columns sorted by their names, searched by halves: no choice of names makes
+// a look-up take more than six comparisons. The order is one of the program's own, not the
+// alphabet's: by length, then by the first eight bytes read as one number, then by the rest; so
+// that most comparisons end at a length or at one number. The names are looked up where they
+// stand in the line.
+struct Key {
+    size_t size;   // the name's length
+    uint64_t head; // its first eight bytes, zeros past its end
+};
 static int by_name[COLS]; // the attribute columns, their names in that order
+static Key keys[COLS];    // keys[i]: the key of by_name[i]'s name
 static int named;         // how many
 
-// name_order: below 0 when the attribute name a comes before name, 0 when they are equal
-static int name_order(const std::string &a, std::string_view name)
+// key_of: the key of name
+static Key key_of(std::string_view name)
 {
-    if (a.size() != name.size())
-        return a.size() < name.size() ? -1 : 1;
-    return std::memcmp(a.data(), name.data(), name.size());
+    Key k{name.size(), 0};
+    if (name.size() >= sizeof k.head) {
+        std::memcpy(&k.head, name.data(), sizeof k.head);
+        return k;
+    }
+    // Most names are short: their bytes are gathered one by one.
+    for (size_t i = 0; i < name.size(); i++)
+        k.head |= uint64_t(static_cast<unsigned char>(name[i])) << 8 * i;
+    return k;
 }
 
-// column_of: the column of the attribute name, or 0 when it is none
-static int column_of(std::string_view name)
+// name_order: below 0 when the name of key a, the attribute a_name, comes before name of key b,
+// 0 when they are equal
+static int name_order(const Key &a, const std::string &a_name, const Key &b, std::string_view name)
+{
+    if (a.size != b.size)
+        return a.size < b.size ? -1 : 1;
+    if (a.head != b.head)
+        return a.head < b.head ? -1 : 1;
+    if (a.size <= sizeof a.head)
+        return 0;
+    return std::memcmp(a_name.data() + sizeof a.head, name.data() + sizeof a.head,
+                       a.size - sizeof a.head);
+}
+
+// The columns of names found lately, each in a slot picked by its key: a dependency names few
+// attributes, most of them again and again. A name that meets another's slot is searched for
+// by halves as any other, so no choice of names makes a look-up cost more than that search.
+struct Found {
+    Key key;    // the name's key, size 0 for a slot not yet filled
+    int column; // its column
+};
+static Found found[64];
+
+// slot_of: the slot of key among those of found
+static Found &slot_of(const Key &key)
+{
+    return found[(key.head ^ key.size) * 0x9E3779B97F4A7C15u >> 58];
+}
+
+// search: the column of the attribute name of key, searched by halves, or 0 when it is none
+static int search(const Key &key, std::string_view name)
 {
     int low = 0, high = named;
     while (low < high) {
         int mid = (low + high) / 2;
-        int order = name_order(tabla[0][by_name[mid]], name);
+        int order = name_order(keys[mid], tabla[0][by_name[mid]], key, name);
         if (order == 0)
             return by_name[mid];
         if (order < 0)
@@ -323,6 +365,20 @@ static int column_of(std::string_view name)
     return 0;
 }
 
+// column_of: the column of the attribute name, or 0 when it is none
+static int column_of(std::string_view name)
+{
+    Key key = key_of(name);
+    Found &slot = slot_of(key);
+    if (slot.key.size == key.size && slot.key.head == key.head && key.size > 0 &&
+        name_order(key, tabla[0][slot.column], key, name) == 0)
+        return slot.column;
+    int c = search(key, name);
+    if (c != 0)
+        slot = {key, c};
+    return c;
+}
+
 // index_columns: sorts the attribute columns by their names
 static void index_columns()
 {
@@ -330,8 +386,14 @@ static void index_columns()
     for (int c = 1; c < oszlm; c++)
         by_name[named++] = c;
     // The header holds each name once, so no two columns compare equal.
-    std::sort(by_name, by_name + named,
-              [](int a, int b) { return name_order(tabla[0][a], tabla[0][b]) < 0; });
+    std::sort(by_name, by_name + named, [](int a, int b) {
+        const std::string &x = tabla[0][a], &y = tabla[0][b];
+        return name_order(key_of(x), x, key_of(y), y) < 0;
+    });
+    for (int i = 0; i < named; i++)
+        keys[i] = key_of(tabla[0][by_name[i]]);
+    for (Found &f : found)
+        f = {{0, 0}, 0};
 }
 
 static std::string unknown_name; // the first name of a dependency that is no attribute

@@ -6,6 +6,7 @@
 #include "tableau.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 
 std::string start_cells[ROWS][COLS];
@@ -52,33 +53,77 @@ std::string wrap(const std::string &text)
     return out + line;
 }
 
-// table: the tableau of cells as lines of left-aligned columns two blanks apart: the attribute
-// names over the component rows r1, r2, …; a cell where marked is set gets a * after its symbol
-static std::string table(const std::string (*cells)[COLS], const bool (*marked)[COLS] = nullptr)
+// cell_text: the text of a cell of symbol, with a * after it when marked, into out
+static void cell_text(const std::string &symbol, bool marked, std::string &out)
 {
-    std::vector<std::vector<std::string>> lines(1, std::vector<std::string>(1));
-    for (int c = 1; c < oszlm; c++)
-        lines[0].push_back(shown(tabla[0][c]));
-    for (int r = 1; r < sorm; r++) {
-        lines.push_back({"r" + std::to_string(r)});
-        for (int c = 1; c < oszlm; c++)
-            lines.back().push_back(notation(cells[r][c]) + (marked && marked[r][c] ? "*" : ""));
-    }
-    std::vector<size_t> widths(static_cast<size_t>(oszlm > 0 ? oszlm : 1), 0);
-    for (const auto &line : lines)
-        for (size_t i = 0; i < line.size(); i++)
-            widths[i] = std::max(widths[i], width(line[i]));
-    std::string text;
-    for (const auto &line : lines) {
-        std::string s;
-        for (size_t i = 0; i < line.size(); i++) {
-            s += line[i];
-            if (i + 1 < line.size())
-                s += std::string(widths[i] - width(line[i]) + 2, ' ');
+    // A row's own symbol is its number, which reads as it is: the common cells need no decoding.
+    if (symbol.size() == 1 && symbol[0] == '0')
+        out = "a";
+    else if (symbol.size() <= 3 && std::all_of(symbol.begin(), symbol.end(), ::isdigit))
+        out.assign(1, 'b').append(symbol);
+    else
+        out = notation(symbol);
+    if (marked)
+        out += '*';
+}
+
+/* The tableau as drawn: the texts of its cells, the names in row 0 and the row labels in column
+   0, with their widths in characters. A tableau is drawn after every step, and a step changes few
+   cells: so only the cells that change, and those that lose their mark, are drawn anew. */
+static std::string drawn[ROWS][COLS];
+static size_t drawn_width[ROWS][COLS];
+
+// draw: gives cell (r, c) of the drawing the text of symbol, marked or not
+static void draw(int r, int c, const std::string &symbol, bool marked)
+{
+    cell_text(symbol, marked, drawn[r][c]);
+    drawn_width[r][c] = width(drawn[r][c]);
+}
+
+// draw_all: the drawing of the tableau of cells, no cell marked
+static void draw_all(const std::string (*cells)[COLS])
+{
+    for (int r = 0; r < std::max(sorm, 1); r++) {
+        for (int c = 0; c < std::max(oszlm, 1); c++) {
+            if (c == 0)
+                drawn[r][c] = r == 0 ? "" : "r" + std::to_string(r);
+            else if (r == 0)
+                drawn[r][c] = shown(tabla[0][c]);
+            else
+                cell_text(cells[r][c], false, drawn[r][c]);
+            drawn_width[r][c] = width(drawn[r][c]);
         }
-        text += s + "\n";
     }
-    return text;
+}
+
+// table: appends to text the drawing as lines of left-aligned columns two blanks apart
+static void table(std::string &text)
+{
+    int rows = std::max(sorm, 1), columns = std::max(oszlm, 1);
+    size_t most[COLS] = {}, bytes = 0;
+    for (int r = 0; r < rows; r++) {
+        for (int c = 0; c < columns; c++) {
+            most[c] = std::max(most[c], drawn_width[r][c]);
+            bytes += drawn[r][c].size();
+        }
+    }
+    // At most a line's texts, the blanks that pad them to their widths, two blanks between
+    // columns and the line feed.
+    size_t line = 2 * (columns - 1) + 1;
+    for (int c = 0; c + 1 < columns; c++)
+        line += most[c];
+    size_t at = text.size();
+    text.resize(at + bytes + rows * line);
+    char *p = &text[at];
+    for (int r = 0; r < rows; r++) {
+        for (int c = 0; c < columns; c++) {
+            p = std::copy(drawn[r][c].begin(), drawn[r][c].end(), p);
+            if (c + 1 < columns)
+                p = std::fill_n(p, most[c] - drawn_width[r][c] + 2, ' ');
+        }
+        *p++ = '\n';
+    }
+    text.resize(p - text.data());
 }
 
 // names: the names of the columns of a list, up to its 0, joined by commas
@@ -307,21 +352,36 @@ void replay(std::string (*cells)[COLS], const Step &s, bool (*marked)[COLS])
 void print_trace(int verdict)
 {
     std::string text = wrap(columns_line()) + "\n" + wrap(rows_line()) + "\n" +
-                       wrap(NOTATION_LINE) + "\n\nKezdő tabló:\n" + table(start_cells) + "\n";
+                       wrap(NOTATION_LINE) + "\n\nKezdő tabló:\n";
+    draw_all(start_cells);
+    table(text);
+    text += "\n";
+    // Every step draws a tableau of about the same size: room for them all at once.
+    text.reserve(text.size() * (steps.size() + 3));
     static std::string cells[ROWS][COLS];
     static bool marked[ROWS][COLS];
     for (int r = 0; r < ROWS; r++)
         std::copy(start_cells[r], start_cells[r] + COLS, cells[r]);
+    const Step *last = nullptr;
     for (const Step &s : steps) {
         text += wrap(step_header(s)) + "\n";
         for (const std::string &line : change_lines(s))
             text += "    " + line + "\n";
         replay(cells, s, marked);
-        text += table(cells, marked) + "\n";
+        for (const Change &ch : last != nullptr ? last->changes : std::vector<Change>())
+            draw(ch.r, ch.c, cells[ch.r][ch.c], false); // its mark gone
+        for (const Change &ch : s.changes)
+            draw(ch.r, ch.c, ch.now, true);
+        table(text);
+        text += "\n";
+        last = &s;
     }
     if (steps.empty())
         text += "Egyik függőség sem változtat a tablón.\n\n";
-    text += final_header() + "\n" + table(tabla) + "\n";
+    text += final_header() + "\n";
+    draw_all(tabla);
+    table(text);
+    text += "\n";
     text += std::string("Eredmény: ") + (verdict == 1 ? "" : "nem ") + "veszteségmentes\n" +
             wrap(proof(verdict)) + "\n\n";
     // Two components have a shorter test, by closures alone: a second proof of the verdict.

@@ -104,7 +104,7 @@ TEST_F(Run, Windows1250LettersShownRight)
 }
 
 // Names are found by the name table whatever they are: names that differ in their last byte
-// only, and fifty names at once, each at its own column.
+// only, short or long, and fifty names at once, each at its own column.
 TEST_F(Run, EveryNameFindsItsOwnColumn)
 {
     ASSERT_TRUE(load("AB,AC,A\nAC,ABC\n\nAC->AB\nA,ABC->AC\n"));
@@ -115,6 +115,12 @@ TEST_F(Run, EveryNameFindsItsOwnColumn)
     ASSERT_TRUE(load("A,\xC1\n\xC1,B\n\n\xC1->B\nA->\xC1\n"));
     ASSERT_TRUE(read_deps()) << err.str();
     EXPECT_EQ(out.str(), "2;  => 3; \n1;  => 2; \n");
+    // Long names that share their first eight bytes, and one of just those eight.
+    out.str("");
+    ASSERT_TRUE(load("ABCDEFGHIJ,ABCDEFGHIK\nABCDEFGHIK,ABCDEFGH\n\nABCDEFGHIK->ABCDEFGHIJ\n"
+                     "ABCDEFGH,ABCDEFGHIJ->ABCDEFGHIK,ABCDEFGHIJ\n"));
+    ASSERT_TRUE(read_deps()) << err.str();
+    EXPECT_EQ(out.str(), "2;  => 1; \n3; 1;  => 2; 1; \n");
     std::string names, echo;
     for (int n = 1; n <= 50; n++) {
         names += (n > 1 ? "," : "") + ("N" + std::to_string(n * 7919 % 1000));

@@ -1,3 +1,3 @@
 # file: src/read.cpp
-# breaks: names compared on all but their last byte
-s/return std::memcmp(a.data(), name.data(), name.size());/return std::memcmp(a.data(), name.data(), name.size() > 0 ? name.size() - 1 : 0);/
+# breaks: long names compared on all but their last byte
+s/                       a.size - sizeof a.head);/                       a.size - sizeof a.head - 1);/
