@@ -75,10 +75,26 @@ void load_shape(const Shape &s)
     }
 }
 
+static int changing; // the applications that changed a cell, counted by count_step
+
+// count_step: counts an application that changed a cell
+static void count_step(int, int)
+{
+    changing++;
+}
+
 int work_of(const Shape &s, Work w)
 {
     load_shape(s);
-    return w == Work::passes ? chase() : fixpoint();
+    if (w == Work::lookups)
+        return fixpoint();
+    if (w == Work::passes)
+        return chase();
+    changing = 0;
+    step_hook = count_step;
+    chase();
+    step_hook = nullptr;
+    return changing;
 }
 
 // valid: true when every line of s is a line that the reader takes as s says

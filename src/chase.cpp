@@ -17,6 +17,7 @@ static long applied_at[FDS];  // the application that last began for dependency 
 // The chase compares symbols over and over; it works on their ranks over the whole tableau, which
 // are equal and ordered as the symbols are, and writes the symbols back at the end.
 static int rank[ROWS][COLS];            // rank[r][c]: the rank of cell (r, c)'s symbol
+static int held[ROWS][COLS];            // held[r][c]: the rank of the symbol that cell holds
 static std::string symbol[ROWS * COLS]; // symbol[k]: the symbol of rank k
 
 // by_number: true when symbol a comes before b in the order the trace teaches: "0" (the
@@ -59,16 +60,34 @@ static void to_ranks(bool numbers)
     }
     for (int r = 1; r < sorm; r++)
         for (int c = 1; c < oszlm; c++)
-            rank[r][c] = to_rank[rank[r][c]];
+            held[r][c] = rank[r][c] = to_rank[rank[r][c]];
 }
 
-// from_ranks: writes the symbols of the ranks back into the cells that changed
-static void from_ranks()
+int written_cells[ROWS * COLS];
+int written_count;
+
+// from_ranks: writes the symbols of the ranks back into the cells that changed, in the columns
+// of a list up to its 0, or in every column, and lists those cells in written_cells
+static void from_ranks(const int *columns = nullptr)
 {
-    for (int r = 1; r < sorm; r++)
+    written_count = 0;
+    static int every[COLS];
+    if (columns == nullptr) {
         for (int c = 1; c < oszlm; c++)
-            if (tabla[r][c] != symbol[rank[r][c]])
+            every[c - 1] = c;
+        every[std::max(oszlm - 1, 0)] = 0;
+        columns = every;
+    }
+    for (int r = 1; r < sorm; r++) {
+        for (int i = 0; columns[i] != 0; i++) {
+            int c = columns[i];
+            if (held[r][c] != rank[r][c]) {
                 tabla[r][c] = symbol[rank[r][c]];
+                held[r][c] = rank[r][c];
+                written_cells[written_count++] = r * COLS + c;
+            }
+        }
+    }
 }
 
 // distinct: copies the columns of list into set, each once, in order, ended by 0
@@ -108,32 +127,43 @@ static bool equate(const int *group, int n, int c, long now)
     return changed;
 }
 
-// agree: true when rows k and l hold equal symbols in every column of set
-static bool agree(int k, int l, const int *set)
-{
-    for (int i = 0; set[i] != 0; i++)
-        if (rank[k][set[i]] != rank[l][set[i]])
-            return false;
-    return true;
-}
+uint32_t applied_groups[ROWS];
+int applied_count;
 
 // left_groups: the groups of two rows or more that agree on the left side of dependency d, as
-// row sets in bits, in the order of their first rows; returns how many. While the chase runs.
-int left_groups(int d, uint32_t *groups)
+// row sets in bits, in the order of their first rows; returns how many
+static int left_groups(int d, uint32_t *groups)
 {
-    int n = 0;
-    uint32_t grouped = 0; // rows already in a group
-    for (int k = 1; k < sorm; k++) {
-        if (grouped & 1u << k)
-            continue; // agreement is an equivalence: k's group is one found already
-        uint32_t group = 1u << k;
-        for (int l = k + 1; l < sorm; l++)
-            if (agree(k, l, left[d]))
-                group |= 1u << l;
-        if ((group & (group - 1)) != 0)
-            groups[n++] = group;
-        grouped |= group;
+    // All the rows start as one group, and each left-side column splits the groups by their
+    // ranks there, gathered rank by rank; a row left alone can't join a group again, so it is
+    // dropped at once.
+    static uint32_t by_rank[ROWS * COLS]; // the rows of a group that hold each rank, else 0
+    int n = sorm > 2 ? 1 : 0;
+    groups[0] = ((1u << sorm) - 1) & ~1u;
+    for (int i = 0; n > 0 && left[d][i] != 0; i++) {
+        int c = left[d][i], m = 0;
+        uint32_t parts[ROWS];
+        for (int g = 0; g < n; g++) {
+            int ranks[ROWS], found = 0; // the ranks of the group's rows, each once
+            for (uint32_t rest = groups[g]; rest != 0; rest &= rest - 1) {
+                int k = rank[__builtin_ctz(rest)][c];
+                if (by_rank[k] == 0)
+                    ranks[found++] = k;
+                by_rank[k] |= 1u << __builtin_ctz(rest);
+            }
+            for (int f = 0; f < found; f++) {
+                uint32_t part = by_rank[ranks[f]];
+                by_rank[ranks[f]] = 0;
+                if ((part & (part - 1)) != 0)
+                    parts[m++] = part;
+            }
+        }
+        std::copy(parts, parts + m, groups);
+        n = m;
     }
+    // Each group's parts come in the order of their first rows, but not the parts of all groups.
+    std::sort(groups, groups + n,
+              [](uint32_t a, uint32_t b) { return __builtin_ctz(a) < __builtin_ctz(b); });
     return n;
 }
 
@@ -144,8 +174,8 @@ static bool apply_dep(int d, long now)
     // The left-side columns can't change while d is applied: a group agrees on them, so
     // equating one of them finds its cells equal. So the groups found before the first
     // equating hold for the whole application.
-    uint32_t groups[ROWS];
-    int n = left_groups(d, groups);
+    uint32_t *groups = applied_groups;
+    int n = applied_count = left_groups(d, groups);
     applied_at[d] = now;
     bool changed = false;
     for (int g = 0; g < n; g++) {
@@ -210,7 +240,7 @@ int chase()
                 continue;
             changed = true;
             if (step_hook) {
-                from_ranks();
+                from_ranks(right[d]); // the application changed no other column
                 step_hook(passes + 1, d);
             }
         }

@@ -3,6 +3,8 @@
 // losslessness. Attribute sets are masks of the attribute columns, bit c for column c.
 #include "tableau.h"
 
+#include <algorithm>
+
 // side_set: the columns of a column list, up to its 0, as a set
 Attrs side_set(const int *list)
 {
@@ -18,55 +20,77 @@ Attrs component(int r)
     return side_set(comp_cols[r]);
 }
 
-// Sides: the sides of every dependency of the file as sets, made once for a run of closures
+// Sides: the sides of every dependency of the file as sets, made once for a run of closures,
+// and the closures taken lately: the projected closures of many left sides take the closures of
+// the same parts of components again and again
 struct Sides {
     Attrs lhs[FDS], rhs[FDS];
+    Attrs taken[256], closed[256]; // a set and its closure, in a slot picked by the set
     Sides()
     {
         for (int d = 0; d < fd_count; d++) {
             lhs[d] = side_set(lhs_cols[d]);
             rhs[d] = side_set(rhs_cols[d]);
         }
+        // Bit 0 is no column: no set of columns holds it.
+        std::fill(taken, taken + 256, Attrs(1));
     }
 };
 
 // closure_by: x's closure under the dependencies of sides
-static Attrs closure_by(const Sides &sides, Attrs x)
+static Attrs closure_by(Sides &sides, Attrs x)
 {
+    size_t slot = x * 0x9E3779B97F4A7C15u >> 56;
+    if (sides.taken[slot] == x)
+        return sides.closed[slot];
+    sides.taken[slot] = x;
+    Attrs &closed = sides.closed[slot];
     // Each pass over the dependencies adds what their left sides, now within x, imply; a pass
-    // that adds nothing ends it, after at most one pass an attribute.
+    // that adds nothing ends it, after at most one pass an attribute. A dependency that has
+    // added its right side has nothing more to add, and is not looked at again.
+    uint64_t waiting = (uint64_t(1) << fd_count) - 1; // fd_count is at most 51
     for (bool grew = true; grew;) {
         grew = false;
-        for (int d = 0; d < fd_count; d++) {
-            if ((sides.lhs[d] & ~x) == 0 && (sides.rhs[d] & ~x) != 0) {
+        for (uint64_t ds = waiting; ds != 0; ds &= ds - 1) {
+            int d = __builtin_ctzll(ds);
+            if ((sides.lhs[d] & ~x) == 0) {
+                grew = grew || (sides.rhs[d] & ~x) != 0;
                 x |= sides.rhs[d];
-                grew = true;
+                waiting &= ~(uint64_t(1) << d);
             }
         }
     }
-    return x;
+    return closed = x;
 }
 
 // closure: x's closure under the dependencies of the file
 Attrs closure(Attrs x)
 {
-    return closure_by(Sides(), x);
+    Sides sides;
+    return closure_by(sides, x);
 }
 
 // projected_by: x's closure under the projections of the dependencies of sides onto the
 // components
-static Attrs projected_by(const Sides &sides, Attrs x)
+static Attrs projected_by(Sides &sides, Attrs x)
 {
     // What the projection of the dependencies onto a component adds to x is what the closure
     // of x's part in the component holds in the component; the projections themselves, which
     // can be exponentially many dependencies, are never written out.
-    Attrs parts[ROWS];
-    for (int r = 1; r < sorm; r++)
+    // A component whose part of x has not grown since its closure was taken adds nothing new.
+    Attrs parts[ROWS], taken[ROWS];
+    for (int r = 1; r < sorm; r++) {
         parts[r] = component(r);
+        taken[r] = ~Attrs(0);
+    }
     for (Attrs before = 0; before != x;) {
         before = x;
-        for (int r = 1; r < sorm; r++)
-            x |= closure_by(sides, x & parts[r]) & parts[r];
+        for (int r = 1; r < sorm; r++) {
+            if ((x & parts[r]) == taken[r])
+                continue;
+            taken[r] = x & parts[r];
+            x |= closure_by(sides, taken[r]) & parts[r];
+        }
     }
     return x;
 }
@@ -74,7 +98,16 @@ static Attrs projected_by(const Sides &sides, Attrs x)
 // projected_closure: x's closure under the projections of the dependencies onto the components
 Attrs projected_closure(Attrs x)
 {
-    return projected_by(Sides(), x);
+    Sides sides;
+    return projected_by(sides, x);
+}
+
+// projected_reaches: for every dependency, its left side's closure under the projections
+void projected_reaches(Attrs *reach)
+{
+    Sides sides;
+    for (int d = 0; d < fd_count; d++)
+        reach[d] = projected_by(sides, sides.lhs[d]);
 }
 
 // preserved: true when the projections of the dependencies imply dependency d

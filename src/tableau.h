@@ -102,20 +102,25 @@ void init_tabla(); // every cell its row's symbol, the bounds 0
 int keres(const std::string *row, const std::string &name); // lowest column of name, or -1
 
 // chase.cpp
-int left_groups(int d, uint32_t *groups); // the rows agreeing on d's left side, while chasing
-int chase();                              // the chase, pass after pass; returns the passes
+extern int written_cells[ROWS * COLS]; // the cells that the chase changed last, r * COLS + c, by
+extern int written_count;              // rows, then as the columns came; how many
+extern uint32_t applied_groups[ROWS];  // the groups of rows that agreed on the left side of the
+extern int applied_count;              // last dependency the chase applied, as row sets, in the
+                                       // order of their first rows; how many
+int chase();                           // the chase, pass after pass; returns the passes
 int fixpoint(); // the chase's final tableau computed directly; returns its class look-ups
 int full_row(); // the first row of "0" only, or 0
 int lossless(); // 1 when some row holds only "0", else 0
 int vm_e();     // 1: lossless, 0: not lossless, -1: refused (the message is already out)
 
 // closure.cpp
-using Attrs = uint64_t;           // a set of attribute columns, bit c for column c
-Attrs side_set(const int *list);  // the columns of a column list as a set
-Attrs component(int r);           // the attributes of component row r
-Attrs closure(Attrs x);           // x's closure under the file's dependencies
-Attrs projected_closure(Attrs x); // x's closure under their projections onto the components
-bool preserved(int d);            // the projections imply dependency d
+using Attrs = uint64_t;               // a set of attribute columns, bit c for column c
+Attrs side_set(const int *list);      // the columns of a column list as a set
+Attrs component(int r);               // the attributes of component row r
+Attrs closure(Attrs x);               // x's closure under the file's dependencies
+Attrs projected_closure(Attrs x);     // x's closure under their projections onto the components
+bool preserved(int d);                // the projections imply dependency d
+void projected_reaches(Attrs *reach); // every left side's closure under the projections
 int two_part_lossless(); // two components: 1 when their common attributes determine one's rest
 
 // trace.cpp

@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <iostream>
+#include <string_view>
 
 std::string start_cells[ROWS][COLS];
 std::vector<Step> steps;
@@ -18,6 +20,7 @@ const char NOTATION_LINE[] =
 
 static std::string seen[ROWS][COLS]; // the cells as the last step left them
 const size_t LINE = 79;              // the longest line of prose, in characters
+const size_t OUT_BLOCK = 1 << 16;    // the trace goes out in pieces of about this many bytes
 
 std::string notation(const std::string &symbol)
 {
@@ -25,7 +28,7 @@ std::string notation(const std::string &symbol)
 }
 
 // width: the characters of UTF-8 text, every byte but the continuation bytes
-static size_t width(const std::string &text)
+static size_t width(std::string_view text)
 {
     size_t n = 0;
     for (unsigned char ch : text)
@@ -35,22 +38,25 @@ static size_t width(const std::string &text)
 
 std::string wrap(const std::string &text)
 {
-    std::string out, line;
+    std::string out;
+    size_t line_width = 0; // of the line at the end of out
     for (size_t i = 0; i < text.size();) {
         size_t word = text.find_first_not_of(' ', i);
         word = word == std::string::npos ? text.size() : word;
         size_t end = std::min(text.find(' ', word), text.size());
-        std::string blanks = text.substr(i, word - i), w = text.substr(word, end - word);
+        size_t w = width(std::string_view(text).substr(word, end - word));
         // A word that would pass the end of the line begins the next one, four blanks in.
-        if (!line.empty() && width(line) + width(blanks) + width(w) > LINE) {
-            out += line + "\n";
-            line = "    " + w;
+        if (line_width > 0 && line_width + (word - i) + w > LINE) {
+            out += "\n    ";
+            line_width = 4 + w;
         } else {
-            line += blanks + w;
+            out.append(text, i, word - i);
+            line_width += (word - i) + w;
         }
+        out.append(text, word, end - word);
         i = end;
     }
-    return out + line;
+    return out;
 }
 
 // cell_text: the text of a cell of symbol, with a * after it when marked, into out
@@ -68,16 +74,40 @@ static void cell_text(const std::string &symbol, bool marked, std::string &out)
 }
 
 /* The tableau as drawn: the texts of its cells, the names in row 0 and the row labels in column
-   0, with their widths in characters. A tableau is drawn after every step, and a step changes few
-   cells: so only the cells that change, and those that lose their mark, are drawn anew. */
+   0, with their widths in characters, and each row's line as last written. A tableau is drawn
+   after every step, and a step changes few cells: so only the cells that change, and those that
+   lose their mark, are drawn anew, the widths taken anew only in their columns, and only their
+   rows written anew, unless a column's width changed. The texts of eight bytes or less, nearly
+   all of them, are kept again where they can be put down eight bytes at once. */
 static std::string drawn[ROWS][COLS];
 static size_t drawn_width[ROWS][COLS];
+static std::string row_line[ROWS];     // row r's line, its line feed included, in its first bytes
+static size_t row_bytes[ROWS];         // how many
+static bool row_stale[ROWS];           // its line is to be written anew
+static size_t most_width[COLS];        // the width of each column
+static size_t most_bytes[COLS];        // the most bytes of a text in it
+static bool column_stale[COLS];        // a cell of column c was drawn since its width was taken
+const unsigned char LONG = 0xFF;       // a short_bytes for a text of more than eight bytes
+static char short_text[ROWS][COLS][8]; // the text, padded with zeros
+static unsigned char short_bytes[ROWS][COLS]; // its bytes, or LONG
+
+// set_cell: gives cell (r, c) of the drawing text
+static void set_cell(int r, int c, const std::string &text)
+{
+    drawn[r][c] = text;
+    drawn_width[r][c] = width(text);
+    short_bytes[r][c] = text.size() <= 8 ? static_cast<unsigned char>(text.size()) : LONG;
+    if (text.size() <= 8)
+        std::copy(text.begin(), text.end(), short_text[r][c]);
+    row_stale[r] = column_stale[c] = true;
+}
 
 // draw: gives cell (r, c) of the drawing the text of symbol, marked or not
 static void draw(int r, int c, const std::string &symbol, bool marked)
 {
-    cell_text(symbol, marked, drawn[r][c]);
-    drawn_width[r][c] = width(drawn[r][c]);
+    static std::string text;
+    cell_text(symbol, marked, text);
+    set_cell(r, c, text);
 }
 
 // draw_all: the drawing of the tableau of cells, no cell marked
@@ -86,44 +116,71 @@ static void draw_all(const std::string (*cells)[COLS])
     for (int r = 0; r < std::max(sorm, 1); r++) {
         for (int c = 0; c < std::max(oszlm, 1); c++) {
             if (c == 0)
-                drawn[r][c] = r == 0 ? "" : "r" + std::to_string(r);
+                set_cell(r, c, r == 0 ? "" : "r" + std::to_string(r));
             else if (r == 0)
-                drawn[r][c] = shown(tabla[0][c]);
+                set_cell(r, c, shown(tabla[0][c]));
             else
-                cell_text(cells[r][c], false, drawn[r][c]);
-            drawn_width[r][c] = width(drawn[r][c]);
+                draw(r, c, cells[r][c], false);
         }
     }
+}
+
+// write_row: writes row r's line anew, into at least room bytes
+static void write_row(int r, int columns, size_t room)
+{
+    static const char BLANKS[] = "        "; // eight, put down at once
+    std::string &line = row_line[r];
+    if (line.size() < room)
+        line.resize(room);
+    char *p = &line[0];
+    for (int c = 0; c < columns; c++) {
+        if (short_bytes[r][c] != LONG) {
+            std::memcpy(p, short_text[r][c], 8);
+            p += short_bytes[r][c];
+        } else {
+            p = std::copy(drawn[r][c].begin(), drawn[r][c].end(), p);
+        }
+        if (c + 1 == columns)
+            break;
+        size_t blanks = most_width[c] - drawn_width[r][c] + 2;
+        for (; blanks > 8; blanks -= 8, p += 8)
+            std::memcpy(p, BLANKS, 8);
+        std::memcpy(p, BLANKS, 8);
+        p += blanks;
+    }
+    *p++ = '\n';
+    row_bytes[r] = p - line.data();
+    row_stale[r] = false;
 }
 
 // table: appends to text the drawing as lines of left-aligned columns two blanks apart
 static void table(std::string &text)
 {
     int rows = std::max(sorm, 1), columns = std::max(oszlm, 1);
-    size_t most[COLS] = {}, bytes = 0;
-    for (int r = 0; r < rows; r++) {
-        for (int c = 0; c < columns; c++) {
-            most[c] = std::max(most[c], drawn_width[r][c]);
-            bytes += drawn[r][c].size();
+    bool resized = false;
+    for (int c = 0; c < columns; c++) {
+        if (!column_stale[c])
+            continue;
+        size_t width = 0, bytes = 0;
+        for (int r = 0; r < rows; r++) {
+            width = std::max(width, drawn_width[r][c]);
+            bytes = std::max(bytes, drawn[r][c].size());
         }
+        resized = resized || width != most_width[c];
+        most_width[c] = width;
+        most_bytes[c] = bytes;
+        column_stale[c] = false;
     }
-    // At most a line's texts, the blanks that pad them to their widths, two blanks between
-    // columns and the line feed.
-    size_t line = 2 * (columns - 1) + 1;
-    for (int c = 0; c + 1 < columns; c++)
-        line += most[c];
-    size_t at = text.size();
-    text.resize(at + bytes + rows * line);
-    char *p = &text[at];
+    // A line holds at most its texts, the blanks that pad them to their widths, two blanks
+    // between columns and the line feed; eight bytes more take what is put down past its end.
+    size_t room = 2 * columns + 8;
+    for (int c = 0; c < columns; c++)
+        room += most_bytes[c] + most_width[c];
     for (int r = 0; r < rows; r++) {
-        for (int c = 0; c < columns; c++) {
-            p = std::copy(drawn[r][c].begin(), drawn[r][c].end(), p);
-            if (c + 1 < columns)
-                p = std::fill_n(p, most[c] - drawn_width[r][c] + 2, ' ');
-        }
-        *p++ = '\n';
+        if (row_stale[r] || resized)
+            write_row(r, columns, room);
+        text.append(row_line[r], 0, row_bytes[r]);
     }
-    text.resize(p - text.data());
 }
 
 // names: the names of the columns of a list, up to its 0, joined by commas
@@ -160,11 +217,18 @@ std::string rows_line()
     return sorm <= 1 ? text + " nincsenek" : text;
 }
 
+static std::vector<std::string> dep_texts; // each dependency's "L->R" as named, once made
+
 std::string step_header(const Step &s)
 {
+    // A dependency is named in many steps, by up to a hundred names: its text is made once.
+    if (dep_texts.size() < static_cast<size_t>(fd_count))
+        dep_texts.resize(fd_count);
+    std::string &dep = dep_texts[s.d];
+    if (dep.empty())
+        dep = names(left[s.d]) + "->" + names(right[s.d]);
     std::string text = std::to_string(s.pass) + ". kör, " + std::to_string(s.d + 1) +
-                       ". függőség (" + names(left[s.d]) + "->" + names(right[s.d]) +
-                       "), a bal oldalon egyező sorok: ";
+                       ". függőség (" + dep + "), a bal oldalon egyező sorok: ";
     for (size_t g = 0; g < s.groups.size(); g++)
         text += (g > 0 ? "; " : "") + row_list(s.groups[g]);
     return text;
@@ -199,6 +263,17 @@ std::vector<std::string> change_lines(const Step &s)
     return lines;
 }
 
+// same_text: a == b, for the short symbols of the cells without a call for each
+static bool same_text(const std::string &a, const std::string &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); i++)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 // disagree: true when the rows of group do not all hold the same symbol, before the step, in
 // some column of the right side of d
 static bool disagree(uint32_t group, int d)
@@ -206,7 +281,7 @@ static bool disagree(uint32_t group, int d)
     int first = __builtin_ctz(group);
     for (int i = 0; right[d][i] != 0; i++)
         for (uint32_t rest = group; rest != 0; rest &= rest - 1)
-            if (seen[__builtin_ctz(rest)][right[d][i]] != seen[first][right[d][i]])
+            if (!same_text(seen[__builtin_ctz(rest)][right[d][i]], seen[first][right[d][i]]))
                 return true;
     return false;
 }
@@ -216,18 +291,13 @@ static bool disagree(uint32_t group, int d)
 static void note_step(int pass, int d)
 {
     Step s{pass, d, {}, {}};
-    uint32_t groups[ROWS];
-    int n = left_groups(d, groups);
-    for (int g = 0; g < n; g++)
-        if (disagree(groups[g], d))
-            s.groups.push_back(groups[g]);
-    for (int r = 1; r < sorm; r++) {
-        for (int c = 1; c < oszlm; c++) {
-            if (tabla[r][c] == seen[r][c])
-                continue;
-            s.changes.push_back({r, c, seen[r][c], tabla[r][c]});
-            seen[r][c] = tabla[r][c];
-        }
+    for (int g = 0; g < applied_count; g++)
+        if (disagree(applied_groups[g], d))
+            s.groups.push_back(applied_groups[g]);
+    for (int k = 0; k < written_count; k++) {
+        int r = written_cells[k] / COLS, c = written_cells[k] % COLS;
+        s.changes.push_back({r, c, seen[r][c], tabla[r][c]});
+        seen[r][c] = tabla[r][c];
     }
     steps.push_back(s);
 }
@@ -238,6 +308,7 @@ void watch_chase()
         for (int c = 0; c < COLS; c++)
             start_cells[r][c] = seen[r][c] = tabla[r][c];
     steps.clear();
+    dep_texts.clear();
     step_hook = note_step;
 }
 
@@ -324,10 +395,12 @@ std::vector<std::string> preservation_lines()
     if (fd_count == 0)
         return {"Függőségőrzés: igen (nincs függőség)."};
     std::vector<std::string> lines = {"Függőségőrzés: nem"};
+    Attrs reaches[FDS];
+    projected_reaches(reaches);
     for (int d = 0; d < fd_count; d++) {
-        if (preserved(d))
-            continue;
-        Attrs reach = projected_closure(side_set(lhs_cols[d]));
+        Attrs reach = reaches[d];
+        if ((side_set(rhs_cols[d]) & ~reach) == 0)
+            continue; // preserved
         lines.push_back("Elvész: " + std::to_string(d + 1) + ". függőség (" + names(left[d]) +
                         "->" + names(right[d]) + "): " + names(left[d]) +
                         " lezártja a vetített függőségekkel " + set_names(reach) +
@@ -356,8 +429,6 @@ void print_trace(int verdict)
     draw_all(start_cells);
     table(text);
     text += "\n";
-    // Every step draws a tableau of about the same size: room for them all at once.
-    text.reserve(text.size() * (steps.size() + 3));
     static std::string cells[ROWS][COLS];
     static bool marked[ROWS][COLS];
     for (int r = 0; r < ROWS; r++)
@@ -375,6 +446,11 @@ void print_trace(int verdict)
         table(text);
         text += "\n";
         last = &s;
+        // Thousands of tableaux are megabytes: the text goes out as it grows, not held whole.
+        if (text.size() >= OUT_BLOCK) {
+            put_text(std::cout, text);
+            text.clear();
+        }
     }
     if (steps.empty())
         text += "Egyik függőség sem változtat a tablón.\n\n";
