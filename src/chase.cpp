@@ -18,6 +18,7 @@ static long applied_at[FDS];  // the application that last began for dependency 
 // are equal and ordered as the symbols are, and writes the symbols back at the end.
 static int rank[ROWS][COLS];            // rank[r][c]: the rank of cell (r, c)'s symbol
 static int held[ROWS][COLS];            // held[r][c]: the rank of the symbol that cell holds
+static uint32_t same[COLS][ROWS];       // same[c][r]: the rows of cell (r, c)'s rank, as bits
 static std::string symbol[ROWS * COLS]; // symbol[k]: the symbol of rank k
 
 // by_number: true when symbol a comes before b in the order the trace teaches: "0" (the
@@ -63,6 +64,20 @@ static void to_ranks(bool numbers)
             held[r][c] = rank[r][c] = to_rank[rank[r][c]];
 }
 
+// start_same: the rows of each rank, from the ranks of the cells
+static void start_same()
+{
+    static uint32_t by_rank[ROWS * COLS]; // the rows of each rank in the column at hand
+    for (int c = 1; c < oszlm; c++) {
+        for (int r = 1; r < sorm; r++)
+            by_rank[rank[r][c]] = 0;
+        for (int r = 1; r < sorm; r++)
+            by_rank[rank[r][c]] |= 1u << r;
+        for (int r = 1; r < sorm; r++)
+            same[c][r] = by_rank[rank[r][c]];
+    }
+}
+
 int written_cells[ROWS * COLS];
 int written_count;
 
@@ -103,28 +118,26 @@ static void distinct(const int *list, int *set)
     set[n] = 0;
 }
 
-// equate: gives the rows of group, n of them, the smallest of their symbols in column c, by
-// replacing each of their other symbols in the whole column; notes a change as application now
-static bool equate(const int *group, int n, int c, long now)
+// equate: gives the rows of group the smallest of their symbols in column c, by replacing each
+// of their other symbols in the whole column; notes a change as application now
+static bool equate(uint32_t group, int c, long now)
 {
-    int smallest = rank[group[0]][c];
-    for (int i = 1; i < n; i++)
-        smallest = std::min(smallest, rank[group[i]][c]);
-    bool changed = false;
-    for (int i = 0; i < n; i++) {
-        int old = rank[group[i]][c];
-        if (old == smallest)
-            continue;
-        for (int r = 1; r < sorm; r++) {
-            if (rank[r][c] == old) {
-                rank[r][c] = smallest;
-                changed = true;
-            }
-        }
+    int first = __builtin_ctz(group);
+    if ((group & ~same[c][first]) == 0)
+        return false; // one symbol already
+    // The rows of a symbol are those of its rank, so a replaced symbol's cells are its rows.
+    uint32_t all = 0;
+    int smallest = rank[first][c];
+    for (uint32_t rest = group; rest != 0; rest &= ~same[c][__builtin_ctz(rest)]) {
+        all |= same[c][__builtin_ctz(rest)];
+        smallest = std::min(smallest, rank[__builtin_ctz(rest)][c]);
     }
-    if (changed)
-        changed_at[c] = now;
-    return changed;
+    for (uint32_t rest = all; rest != 0; rest &= rest - 1) {
+        rank[__builtin_ctz(rest)][c] = smallest;
+        same[c][__builtin_ctz(rest)] = all;
+    }
+    changed_at[c] = now;
+    return true;
 }
 
 uint32_t applied_groups[ROWS];
@@ -135,25 +148,16 @@ int applied_count;
 static int left_groups(int d, uint32_t *groups)
 {
     // All the rows start as one group, and each left-side column splits the groups by their
-    // ranks there, gathered rank by rank; a row left alone can't join a group again, so it is
-    // dropped at once.
-    static uint32_t by_rank[ROWS * COLS]; // the rows of a group that hold each rank, else 0
+    // symbols there; a row left alone can't join a group again, so it is dropped at once.
     int n = sorm > 2 ? 1 : 0;
     groups[0] = ((1u << sorm) - 1) & ~1u;
     for (int i = 0; n > 0 && left[d][i] != 0; i++) {
-        int c = left[d][i], m = 0;
         uint32_t parts[ROWS];
+        int m = 0;
         for (int g = 0; g < n; g++) {
-            int ranks[ROWS], found = 0; // the ranks of the group's rows, each once
-            for (uint32_t rest = groups[g]; rest != 0; rest &= rest - 1) {
-                int k = rank[__builtin_ctz(rest)][c];
-                if (by_rank[k] == 0)
-                    ranks[found++] = k;
-                by_rank[k] |= 1u << __builtin_ctz(rest);
-            }
-            for (int f = 0; f < found; f++) {
-                uint32_t part = by_rank[ranks[f]];
-                by_rank[ranks[f]] = 0;
+            for (uint32_t rest = groups[g]; rest != 0;) {
+                uint32_t part = rest & same[left[d][i]][__builtin_ctz(rest)];
+                rest &= ~part;
                 if ((part & (part - 1)) != 0)
                     parts[m++] = part;
             }
@@ -174,17 +178,12 @@ static bool apply_dep(int d, long now)
     // The left-side columns can't change while d is applied: a group agrees on them, so
     // equating one of them finds its cells equal. So the groups found before the first
     // equating hold for the whole application.
-    uint32_t *groups = applied_groups;
-    int n = applied_count = left_groups(d, groups);
+    int n = applied_count = left_groups(d, applied_groups);
     applied_at[d] = now;
     bool changed = false;
-    for (int g = 0; g < n; g++) {
-        int group[ROWS], size = 0;
-        for (uint32_t rest = groups[g]; rest != 0; rest &= rest - 1)
-            group[size++] = __builtin_ctz(rest);
+    for (int g = 0; g < n; g++)
         for (int i = 0; right[d][i] != 0; i++)
-            changed = equate(group, size, right[d][i], now) || changed;
-    }
+            changed = equate(applied_groups[g], right[d][i], now) || changed;
     return changed;
 }
 
@@ -224,6 +223,7 @@ static void prepare(bool numbers)
 int chase()
 {
     prepare(true);
+    start_same();
     for (int d = 0; d < fd_count; d++)
         applied_at[d] = 0;
     for (int c = 0; c < COLS; c++)
@@ -275,7 +275,6 @@ int chase()
 const int PLANES = 6; // bits of a count: a left side holds at most 50 columns (note_met's six)
 static_assert(ROWS <= 32 && COLS <= 64 && FDS <= 64, "rows, columns and dependencies as bits");
 
-static uint32_t same[COLS][ROWS]; // same[c][r]: the rows in row r's class of column c, as bits
 static uint32_t joint[FDS][ROWS]; // joint[d][r]: the rows that agree with r on d's left side
 static uint64_t unmet[ROWS][ROWS][PLANES]; // unmet[x][y], x < y: the counts of the pair, sliced
 static uint64_t users[COLS]; // users[c]: the dependencies whose left side holds c, as bits
@@ -323,8 +322,7 @@ static void note_met(int x, int y, uint64_t lanes)
 // each column, and each pair's counts; notes the pairs that agree on a left side already
 static void start_classes()
 {
-    static uint32_t by_rank[ROWS * COLS]; // the rows of each rank in the column at hand
-    uint64_t widths[PLANES] = {};         // every dependency's count of left-side columns, sliced
+    uint64_t widths[PLANES] = {}; // every dependency's count of left-side columns, sliced
     for (int c = 1; c < oszlm; c++)
         users[c] = 0;
     for (int d = 0; d < fd_count; d++) {
@@ -340,13 +338,9 @@ static void start_classes()
     for (int x = 1; x < sorm; x++)
         for (int y = x + 1; y < sorm; y++)
             std::copy(widths, widths + PLANES, unmet[x][y]);
+    start_same();
     for (int c = 1; c < oszlm; c++) {
-        for (int r = 1; r < sorm; r++)
-            by_rank[rank[r][c]] = 0;
-        for (int r = 1; r < sorm; r++)
-            by_rank[rank[r][c]] |= 1u << r;
         for (int x = 1; x < sorm; x++) {
-            same[c][x] = by_rank[rank[x][c]];
             for (uint32_t ys = same[c][x] & ~((2u << x) - 1); ys != 0 && users[c] != 0;
                  ys &= ys - 1, work++)
                 count_down(unmet[x][__builtin_ctz(ys)], users[c]);

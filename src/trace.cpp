@@ -76,14 +76,15 @@ static void cell_text(const std::string &symbol, bool marked, std::string &out)
 /* The tableau as drawn: the texts of its cells, the names in row 0 and the row labels in column
    0, with their widths in characters, and each row's line as last written. A tableau is drawn
    after every step, and a step changes few cells: so only the cells that change, and those that
-   lose their mark, are drawn anew, the widths taken anew only in their columns, and only their
-   rows written anew, unless a column's width changed. The texts of eight bytes or less, nearly
-   all of them, are kept again where they can be put down eight bytes at once. */
+   lose their mark, are drawn anew, the widths taken anew only in their columns, and each line
+   written anew only from the first column where a cell or a width changed. The texts of eight bytes
+   or less, nearly all of them, are kept again where they can be put down eight bytes at once. */
 static std::string drawn[ROWS][COLS];
 static size_t drawn_width[ROWS][COLS];
 static std::string row_line[ROWS];     // row r's line, its line feed included, in its first bytes
 static size_t row_bytes[ROWS];         // how many
-static bool row_stale[ROWS];           // its line is to be written anew
+static size_t cell_at[ROWS][COLS];     // where in it each cell's text begins
+static int row_stale[ROWS];            // the first column it is to be written anew from
 static size_t most_width[COLS];        // the width of each column
 static size_t most_bytes[COLS];        // the most bytes of a text in it
 static bool column_stale[COLS];        // a cell of column c was drawn since its width was taken
@@ -99,7 +100,8 @@ static void set_cell(int r, int c, const std::string &text)
     short_bytes[r][c] = text.size() <= 8 ? static_cast<unsigned char>(text.size()) : LONG;
     if (text.size() <= 8)
         std::copy(text.begin(), text.end(), short_text[r][c]);
-    row_stale[r] = column_stale[c] = true;
+    row_stale[r] = std::min(row_stale[r], c);
+    column_stale[c] = true;
 }
 
 // draw: gives cell (r, c) of the drawing the text of symbol, marked or not
@@ -125,15 +127,16 @@ static void draw_all(const std::string (*cells)[COLS])
     }
 }
 
-// write_row: writes row r's line anew, into at least room bytes
-static void write_row(int r, int columns, size_t room)
+// write_row: writes row r's line anew from column from on, into at least room bytes
+static void write_row(int r, int from, int columns, size_t room)
 {
     static const char BLANKS[] = "        "; // eight, put down at once
     std::string &line = row_line[r];
     if (line.size() < room)
         line.resize(room);
-    char *p = &line[0];
-    for (int c = 0; c < columns; c++) {
+    char *p = &line[from > 0 ? cell_at[r][from] : 0];
+    for (int c = from; c < columns; c++) {
+        cell_at[r][c] = p - line.data();
         if (short_bytes[r][c] != LONG) {
             std::memcpy(p, short_text[r][c], 8);
             p += short_bytes[r][c];
@@ -150,14 +153,14 @@ static void write_row(int r, int columns, size_t room)
     }
     *p++ = '\n';
     row_bytes[r] = p - line.data();
-    row_stale[r] = false;
+    row_stale[r] = COLS;
 }
 
 // table: appends to text the drawing as lines of left-aligned columns two blanks apart
 static void table(std::string &text)
 {
     int rows = std::max(sorm, 1), columns = std::max(oszlm, 1);
-    bool resized = false;
+    int resized = COLS; // the first column whose width changed
     for (int c = 0; c < columns; c++) {
         if (!column_stale[c])
             continue;
@@ -166,7 +169,8 @@ static void table(std::string &text)
             width = std::max(width, drawn_width[r][c]);
             bytes = std::max(bytes, drawn[r][c].size());
         }
-        resized = resized || width != most_width[c];
+        if (width != most_width[c])
+            resized = std::min(resized, c);
         most_width[c] = width;
         most_bytes[c] = bytes;
         column_stale[c] = false;
@@ -177,8 +181,10 @@ static void table(std::string &text)
     for (int c = 0; c < columns; c++)
         room += most_bytes[c] + most_width[c];
     for (int r = 0; r < rows; r++) {
-        if (row_stale[r] || resized)
-            write_row(r, columns, room);
+        // The line's start, up to the first column that changed in it or in its width, stays.
+        int from = std::min(row_stale[r], resized);
+        if (from < columns)
+            write_row(r, from, columns, room);
         text.append(row_line[r], 0, row_bytes[r]);
     }
 }
