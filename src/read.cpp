@@ -4,6 +4,7 @@
 #include "tableau.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -201,6 +202,38 @@ static void warn_component(int r, const std::string *names, int k)
         figyelmeztet(inp_name, r, slip);
 }
 
+// The header's names hashed, so that a component's names are told from those of the header
+// without comparing them byte by byte: names can be megabytes long, and alike but for a byte
+// anywhere. The hash is seeded anew for every run, so that no choice of names makes many of
+// them meet.
+static uint64_t header_hash[COLS]; // the hash of each column's name
+static uint64_t hash_seed;
+
+// name_hash: the hash of name, eight bytes at a time
+static uint64_t name_hash(std::string_view name)
+{
+    const uint64_t k = 0x9E3779B97F4A7C15u;
+    uint64_t h = hash_seed ^ name.size();
+    size_t i = 0;
+    for (uint64_t word; i + 8 <= name.size(); i += 8) {
+        std::memcpy(&word, name.data() + i, 8);
+        h = (h ^ word) * k;
+        h ^= h >> 31;
+    }
+    for (; i < name.size(); i++)
+        h = (h ^ static_cast<unsigned char>(name[i])) * k;
+    return h ^ h >> 29;
+}
+
+// header_column: the lowest column whose name is name, of that hash, or -1: what keres finds
+static int header_column(const std::string &name, uint64_t hash)
+{
+    for (int c = 1; c < oszlm; c++)
+        if (header_hash[c] == hash && tabla[0][c] == name)
+            return c;
+    return -1;
+}
+
 // mark_component: enters the names of component line r (in str) in the header row and marks
 // them "0" in row r; false past the limits of a line or of the header row
 static bool mark_component(int r)
@@ -222,7 +255,8 @@ static bool mark_component(int r)
     warn_component(r, names, k);
     int n = 0;
     for (int l = 0; l <= k; l++) {
-        int c = keres(tabla[0], names[l]);
+        uint64_t hash = name_hash(names[l]);
+        int c = header_column(names[l], hash);
         if (c < 0 && oszlm == COLS) {
             hiba(inp_name, r,
                  "legfeljebb " + std::to_string(COLS - 1) + " különböző attribútum lehet");
@@ -231,6 +265,7 @@ static bool mark_component(int r)
         if (c < 0) {
             c = oszlm++;
             tabla[0][c] = std::move(names[l]); // a name may be long: it is not copied
+            header_hash[c] = hash;
         }
         if (tabla[r][c] != "0")
             comp_cols[r][n++] = c;
@@ -256,11 +291,14 @@ static bool read_utf16()
     return true;
 }
 
+const uintmax_t LINE_ROOM = 256u << 20; // the most room made for a line at once
+
 // read_decomp: opens inp and reads the component lines up to the first empty line, or the end
 // of the file, into the tableau; sets sorm and oszlm; false when refused
 bool read_decomp()
 {
     start_warnings();
+    hash_seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     if (!open_input(inp))
         return false;
     detect_encoding();
@@ -268,6 +306,11 @@ bool read_decomp()
         inp.ignore(3);
     if (input_utf16 && !read_utf16())
         return false;
+    // A line of long names grows to megabytes: room for it at once, rather than copy after
+    // copy as it grows. Only the part of the room that a line fills is ever touched.
+    std::error_code size_error;
+    uintmax_t size = std::filesystem::file_size(inp_name, size_error);
+    str.reserve(size_error ? 0 : static_cast<size_t>(std::min<uintmax_t>(size, LINE_ROOM)));
     oszlm = 1; // grows with every new name, so that keres serves while the header fills
     // Every line read takes a row, the empty one that ends the section too; line r is row r.
     for (int r = 1;; r++) {
@@ -294,12 +337,14 @@ bool read_decomp()
 // row, without comparing every name of the row with each of the up to 51 x 2 x 99 names of the
 // dependencies. The columns sorted by their names, searched by halves: no choice of names makes
 // a look-up take more than six comparisons. The order is one of the program's own, not the
-// alphabet's: by length, then by the first eight bytes read as one number, then by the rest; so
-// that most comparisons end at a length or at one number. The names are looked up where they
-// stand in the line.
+// alphabet's: by length, then by the first eight bytes read as one number, then for a longer name
+// by its hash, then by the rest; so that most comparisons end at a length or at one number, and
+// the bytes of two long names are compared only where the names are the same. The names are looked
+// up where they stand in the line.
 struct Key {
     size_t size;   // the name's length
     uint64_t head; // its first eight bytes, zeros past its end
+    uint64_t hash; // for a longer name its hash, else 0
 };
 static int by_name[COLS]; // the attribute columns, their names in that order
 static Key keys[COLS];    // keys[i]: the key of by_name[i]'s name
@@ -308,9 +353,10 @@ static int named;         // how many
 // key_of: the key of name
 static Key key_of(std::string_view name)
 {
-    Key k{name.size(), 0};
+    Key k{name.size(), 0, 0};
     if (name.size() >= sizeof k.head) {
         std::memcpy(&k.head, name.data(), sizeof k.head);
+        k.hash = name.size() > sizeof k.head ? name_hash(name) : 0;
         return k;
     }
     // Most names are short: their bytes are gathered one by one.
@@ -327,6 +373,8 @@ static int name_order(const Key &a, const std::string &a_name, const Key &b, std
         return a.size < b.size ? -1 : 1;
     if (a.head != b.head)
         return a.head < b.head ? -1 : 1;
+    if (a.hash != b.hash)
+        return a.hash < b.hash ? -1 : 1;
     if (a.size <= sizeof a.head)
         return 0;
     return std::memcmp(a_name.data() + sizeof a.head, name.data() + sizeof a.head,
@@ -386,14 +434,15 @@ static void index_columns()
     for (int c = 1; c < oszlm; c++)
         by_name[named++] = c;
     // The header holds each name once, so no two columns compare equal.
-    std::sort(by_name, by_name + named, [](int a, int b) {
-        const std::string &x = tabla[0][a], &y = tabla[0][b];
-        return name_order(key_of(x), x, key_of(y), y) < 0;
-    });
+    static Key of[COLS];
+    for (int c = 1; c < oszlm; c++)
+        of[c] = key_of(tabla[0][c]);
+    std::sort(by_name, by_name + named,
+              [](int a, int b) { return name_order(of[a], tabla[0][a], of[b], tabla[0][b]) < 0; });
     for (int i = 0; i < named; i++)
-        keys[i] = key_of(tabla[0][by_name[i]]);
+        keys[i] = of[by_name[i]];
     for (Found &f : found)
-        f = {{0, 0}, 0};
+        f = {{0, 0, 0}, 0};
 }
 
 static std::string unknown_name; // the first name of a dependency that is no attribute
@@ -592,19 +641,22 @@ static void echo_dep(int d)
     std::cout.write(line, p - line);
 }
 
-// line_breaks: the line feeds from p up to end, counted eight bytes at a time
+// line_breaks: the line feeds from p up to end, counted sixteen bytes at a time
 static int line_breaks(const char *p, const char *end)
 {
-    const uint64_t ones = 0x0101010101010101u, low = 0x7F7F7F7F7F7F7F7Fu;
+    // A comparison of sixteen bytes at once gives -1 in each byte that is a line feed; the
+    // bytes of sums take at most 255 of them before they are added up.
+    typedef unsigned char Bytes __attribute__((vector_size(16)));
     int n = 0;
-    for (; end - p >= 8; p += 8) {
-        uint64_t x;
-        std::memcpy(&x, p, 8);
-        x ^= ones * '\n'; // a line feed is a zero byte now
-        // The high bit of each byte that is zero, and of no other (no carry crosses a byte),
-        // moved down and summed by one multiplication into the top byte.
-        uint64_t zeros = ~(((x & low) + low) | x) & ~low;
-        n += static_cast<int>(((zeros >> 7) * ones) >> 56);
+    while (end - p >= 16) {
+        Bytes sums = {};
+        for (int k = 0; k < 255 && end - p >= 16; k++, p += 16) {
+            Bytes x;
+            std::memcpy(&x, p, 16);
+            sums -= x == '\n';
+        }
+        for (int i = 0; i < 16; i++)
+            n += sums[i];
     }
     for (; p < end; p++)
         n += *p == '\n';
