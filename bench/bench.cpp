@@ -193,10 +193,13 @@ Shape hardest(Work w)
             most = work_of(s, w);
         }
     }
-    std::printf("hardest for %s: %d, and %d passes of the stepping chase, %d class look-ups of "
-                "the fixpoint\n",
-                w == Work::passes ? "the stepping chase" : "the fixpoint", most,
-                work_of(best, Work::passes), work_of(best, Work::lookups));
+    std::printf("hardest for %s: %d, and %d passes of the stepping chase, %d steps of the "
+                "fixpoint, %d tableaux of the trace\n",
+                w == Work::passes    ? "the stepping chase"
+                : w == Work::lookups ? "the fixpoint"
+                                     : "the trace",
+                most, work_of(best, Work::passes), work_of(best, Work::lookups),
+                work_of(best, Work::steps));
     return best;
 }
 
@@ -213,6 +216,8 @@ void make_inputs(const fs::path &dir)
         {"most_passes", shape_text(hardest(Work::passes))},
         {"most_lookups", shape_text(hardest(Work::lookups))},
         {"lookups_150k_steps", shape_text(climb(4, 150000, Work::lookups))},
+        {"most_tableaux", shape_text(hardest(Work::steps))},
+        {"tableaux_20k_steps", shape_text(climb(3, 20000, Work::steps))},
         {"arrows_after", arrows_after()},
         {"warnings_everywhere", warnings_everywhere()},
         {"control_names", control_names()},

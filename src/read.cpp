@@ -675,19 +675,86 @@ static void warn_not_read(int line, int &warned)
     warned = line;
 }
 
+// Tail: where the scan of the lines after the dependency section stands between two blocks
+struct Tail {
+    bool fresh = true; // the line at hand holds no arrow yet
+    bool dash = false; // the byte before was a "-"
+};
+
+// bits: a bit for each of the 64 bytes at p that equals ch, bit i for byte i
+static uint64_t bits(const char *p, char ch)
+{
+    // Sixteen bytes compared at once give 0xFF where they equal ch; each keeps the bit of its
+    // place in its eight, and one multiplication adds the eight bits into the top byte.
+    typedef unsigned char Bytes __attribute__((vector_size(16)));
+    const Bytes places = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
+    uint64_t mask = 0;
+    for (int k = 0; k < 4; k++) {
+        Bytes x;
+        std::memcpy(&x, p + 16 * k, 16);
+        Bytes hit = (x == static_cast<unsigned char>(ch)) & places;
+        uint64_t half[2];
+        std::memcpy(half, &hit, 16);
+        for (int h = 0; h < 2; h++)
+            mask |= (half[h] * 0x0101010101010101u >> 56) << (16 * k + 8 * h);
+    }
+    return mask;
+}
+
+// arrow_lines: the lines from p up to end that hold an arrow, the one at hand counted only when
+// it holds none yet, as at counts them; 64 bytes at a time
+static int arrow_lines(const char *p, const char *end, Tail &at)
+{
+    int n = 0;
+    for (; end - p >= 64; p += 64) {
+        uint64_t dashes = bits(p, '-'), feeds = bits(p, '\n');
+        uint64_t arrows = bits(p, '>') & (dashes << 1 | (at.dash ? 1 : 0)); // at their ">"
+        uint64_t events = arrows | feeds;
+        // The places whose last event before them is a line feed: the feeds filled upwards
+        // through the places without an event, in six doublings, then one place on; and the
+        // places up to the first event, when the line at hand holds no arrow yet.
+        uint64_t fill = feeds, through = ~events;
+        for (int shift = 1; shift < 64; shift *= 2) {
+            fill |= (fill << shift) & through;
+            through &= through << shift;
+        }
+        uint64_t after_feed = fill << 1;
+        if (at.fresh)
+            after_feed |= ((events & (0 - events)) << 1) - 1;
+        n += __builtin_popcountll(arrows & after_feed);
+        if (events != 0)
+            at.fresh = (feeds >> (63 - __builtin_clzll(events)) & 1) != 0;
+        at.dash = (dashes >> 63) != 0;
+    }
+    for (; p < end; p++) {
+        if (*p == '>' && at.dash && at.fresh) {
+            n++;
+            at.fresh = false;
+        }
+        at.fresh = at.fresh || *p == '\n';
+        at.dash = *p == '-';
+    }
+    return n;
+}
+
 // warn_after: warns of every line after the dependency section, from line on, that holds an
 // arrow: it is copied into the output, but never read
 static void warn_after(int line)
 {
     // In blocks, the arrows found with memchr and the lines counted only up to them, so that a
     // long tail costs little time and one block of memory. An arrow that a block cuts is seen by
-    // the "-" that ends the block.
+    // the "-" that ends the block. Once no more warning is shown, the lines that hold an arrow
+    // are only counted, 64 bytes at a time.
     static char block[1 << 16];
-    int warned = 0;    // the last line warned of
-    bool dash = false; // the block before ended in a "-"
+    int warned = 0; // the last line warned of
+    Tail at;
     while (inp.read(block, sizeof block), inp.gcount() > 0) {
         const char *end = block + inp.gcount(), *counted = block;
-        if (dash && block[0] == '>')
+        if (warnings_full()) {
+            count_warnings(arrow_lines(block, end, at));
+            continue;
+        }
+        if (at.dash && block[0] == '>')
             warn_not_read(line, warned);
         for (const char *q = block;
              (q = static_cast<const char *>(std::memchr(q, '-', static_cast<size_t>(end - q))));
@@ -698,8 +765,9 @@ static void warn_after(int line)
                 warn_not_read(line, warned);
             }
         }
-        dash = end[-1] == '-';
+        at.dash = end[-1] == '-';
         line += line_breaks(counted, end);
+        at.fresh = warned != line;
     }
 }
 

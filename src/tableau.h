@@ -69,6 +69,8 @@ void hiba(const std::filesystem::path &file, int line, const std::string &msg); 
 void figyelmeztet(const std::filesystem::path &file, int line,
                   std::string_view msg); // a warning of a likely slip; the run goes on
 void start_warnings();                   // a new run: no warning given yet
+bool warnings_full();                    // no more warning is shown, only counted
+void count_warnings(int n);              // counts n warnings that are not shown
 void end_warnings();      // the count of the warnings left out, at the end of reading
 std::string file_bytes(); // the bytes of the file named inp_name
 void detect_encoding();   // sets input_utf8, input_bom and input_utf16 from the file

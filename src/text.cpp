@@ -46,6 +46,18 @@ void figyelmeztet(const std::filesystem::path &file, int line, std::string_view 
         say(file, line, "figyelmeztetés: " + std::string(msg));
 }
 
+// warnings_full: true when no more warning will be shown in this run, only counted
+bool warnings_full()
+{
+    return warnings >= WARNINGS;
+}
+
+// count_warnings: counts n warnings that would not be shown
+void count_warnings(int n)
+{
+    warnings += n;
+}
+
 // start_warnings: a new run, with no warning given yet
 void start_warnings()
 {

@@ -8,6 +8,7 @@
 
 #include <random>
 #include <set>
+#include <sstream>
 #include <vector>
 
 namespace
@@ -160,6 +161,34 @@ void expect_same_as_literal()
         comps_from_tableau();
         EXPECT_EQ(two_part_lossless(), verdict);
     }
+}
+
+// The groups that agree on a left side are found column by column, each group split by its
+// symbols; the trace names them in the order of their first rows all the same: here A leaves
+// r1, r3, r4 and r2, r5, and B then r3, r4 and r2, r5.
+TEST_F(Run, StepsListTheirGroupsInTheOrderOfTheirFirstRows)
+{
+    init_tabla();
+    sorm = 6;
+    oszlm = 4;
+    const char *rows[] = {"", "0 1 1", "2 2 2", "0 3 3", "0 3 4", "2 2 5"};
+    for (int r = 1; r < sorm; r++) {
+        std::istringstream cells(rows[r]);
+        for (int c = 1; c < oszlm; c++)
+            cells >> tabla[r][c];
+    }
+    tabla[0][1] = "A";
+    tabla[0][2] = "B";
+    tabla[0][3] = "C";
+    fd_count = 1;
+    int lhs[] = {1, 2, 0}, rhs[] = {3, 0};
+    std::copy(lhs, lhs + 3, lhs_cols[0]);
+    std::copy(rhs, rhs + 2, rhs_cols[0]);
+    watch_chase();
+    chase();
+    step_hook = nullptr;
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps[0].groups, (std::vector<uint32_t>{1u << 2 | 1u << 5, 1u << 3 | 1u << 4}));
 }
 
 TEST_F(Run, ChaseMatchesTheLiteralStepsOnTheReverseChain)

@@ -173,6 +173,50 @@ TEST_F(Run, PreservationAgreesWithTheProjectionsWrittenOut)
     EXPECT_GT(kept, 300);
 }
 
+// At the bounds, with many components and dependencies, the closures taken for one left side
+// and another meet again and again: each left side's projected closure is still the one that
+// the textbook loops give, component after component until nothing grows.
+TEST_F(Run, ProjectedClosuresAtTheBounds)
+{
+    std::mt19937 gen(24);
+    for (int iter = 0; iter < 12; iter++) {
+        SCOPED_TRACE(iter);
+        init_tabla();
+        oszlm = 51;
+        sorm = 30;
+        std::vector<Set> comps;
+        for (int r = 1; r < sorm; r++) {
+            int n = 0;
+            Set s = 0;
+            for (int c = 1; c < oszlm; c++)
+                if (gen() % 5 == 0) {
+                    s |= Set(1) << c;
+                    comp_cols[r][n++] = c;
+                }
+            comp_cols[r][n] = 0;
+            comps.push_back(s);
+        }
+        fd_count = 51;
+        std::vector<Dep> deps;
+        for (int d = 0; d < fd_count; d++) {
+            random_list(gen, lhs_cols[d], 50, 3);
+            random_list(gen, rhs_cols[d], 50, 3);
+            deps.push_back({list_set(lhs_cols[d]), list_set(rhs_cols[d])});
+        }
+        Attrs reach[FDS];
+        projected_reaches(reach);
+        for (int d = 0; d < fd_count; d++) {
+            Set want = deps[d].first;
+            for (Set before = 0; before != want;) {
+                before = want;
+                for (Set comp : comps)
+                    want |= closure_of(want & comp, deps) & comp;
+            }
+            EXPECT_EQ(reach[d], want) << "dependency " << d;
+        }
+    }
+}
+
 // two_parts_agree: the two-component test gives the verdict of both chases on the tableau
 void two_parts_agree()
 {

@@ -6,6 +6,7 @@
 
 #include "tableau.h"
 
+#include <random>
 #include <vector>
 
 namespace
@@ -115,6 +116,14 @@ TEST_F(Run, EveryNameFindsItsOwnColumn)
     ASSERT_TRUE(load("A,\xC1\n\xC1,B\n\n\xC1->B\nA->\xC1\n"));
     ASSERT_TRUE(read_deps()) << err.str();
     EXPECT_EQ(out.str(), "2;  => 3; \n1;  => 2; \n");
+    // Components of long names alike but for one byte in their middle, one of them again.
+    out.str("");
+    const std::string x(20, 'x');
+    const std::string l1 = x + "1" + x, l2 = x + "2" + x;
+    ASSERT_TRUE(load(l1 + "," + l2 + "\n" + l2 + ",B\n\n" + l2 + "->" + l1 + "\nB->" + l2 + "\n"));
+    EXPECT_EQ(oszlm, 4);
+    ASSERT_TRUE(read_deps()) << err.str();
+    EXPECT_EQ(out.str(), "2;  => 1; \n3;  => 2; \n");
     // Long names that share their first eight bytes, and one of just those eight.
     out.str("");
     ASSERT_TRUE(load("ABCDEFGHIJ,ABCDEFGHIK\nABCDEFGHIK,ABCDEFGH\n\nABCDEFGHIK->ABCDEFGHIJ\n"
@@ -218,6 +227,20 @@ TEST_F(Run, BlockBoundariesCutNothing)
                   arrow)
             << err.str();
     }
+    // The lines before an arrow of the tail are counted however many: runs of line feeds longer
+    // than the counter's sixteen-byte sums hold, lines of text between them, a block boundary.
+    err.str("");
+    std::string text_lines;
+    for (int i = 0; i < 3000; i++)
+        text_lines += "ab\n";
+    ASSERT_TRUE(load(head + std::string(5000, '\n') + "x->y\n" + text_lines +
+                     std::string(70000, '\n') + "a->b\n"));
+    EXPECT_EQ(vm_e(), 1);
+    for (int line : {5006, 5006 + 3000 + 70000 + 1})
+        EXPECT_NE(err.str().find(":" + std::to_string(line) + ": figyelmeztetés: a sor"),
+                  std::string::npos)
+            << line << "\n"
+            << err.str();
     // The copy drops the CR of a CR LF, and only that, where a block ends between the two too.
     const std::string text = head + std::string(65536 - head.size() - 1, 'Y') + "\r\nZ\rW\r";
     ASSERT_TRUE(load(text));
@@ -226,6 +249,48 @@ TEST_F(Run, BlockBoundariesCutNothing)
     ASSERT_TRUE(write_report(1));
     EXPECT_EQ(read_file(out_name.string()),
               head + std::string(65536 - head.size() - 1, 'Y') + "\nZ\rW\r\n\nvesztes\xE9gmentes");
+}
+
+// arrow_lines_of: the lines of text that hold an arrow, counted as a reader sees them
+int arrow_lines_of(const std::string &text)
+{
+    int n = 0;
+    for (size_t start = 0; start <= text.size();) {
+        size_t end = std::min(text.find('\n', start), text.size());
+        n += text.substr(start, end - start).find("->") != std::string::npos;
+        start = end + 1;
+    }
+    return n;
+}
+
+// Past the twentieth warning the lines of the tail that hold an arrow are only counted, many
+// bytes at a time: the count they leave out is that of the lines, whatever the tail, two
+// arrows on a line, an arrow cut by a line feed or by any boundary of the bytes counted at once.
+TEST_F(Run, ArrowLinesOfALongTailAreCounted)
+{
+    const std::string head = "A,B\nB,C\n\nB->C\n\n";
+    std::mt19937 gen(7);
+    for (int round = 0; round < 24; round++) {
+        SCOPED_TRACE(round);
+        // Arrows are rare in some tails and everywhere in others.
+        const std::string alphabet = round % 3 == 0   ? "->\nx"
+                                     : round % 3 == 1 ? "-->\n"
+                                                      : "xxxxxxx-\n>";
+        std::string tail;
+        size_t size = 65536 * (1 + gen() % 3) + gen() % 200;
+        while (tail.size() < size)
+            tail += alphabet[gen() % alphabet.size()];
+        err.str("");
+        ASSERT_TRUE(load(head + tail));
+        EXPECT_EQ(vm_e(), 1);
+        int lines = arrow_lines_of(tail);
+        ASSERT_GT(lines, 20);
+        EXPECT_NE(
+            err.str().find("további " + std::to_string(lines - 20) + " figyelmeztetés elhagyva"),
+            std::string::npos)
+            << lines << "\n"
+            << err.str().substr(err.str().size() - 200);
+    }
 }
 
 } // namespace
