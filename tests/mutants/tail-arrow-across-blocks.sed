@@ -1,3 +1,3 @@
 # file: src/read.cpp
 # breaks: an arrow cut by a block boundary missed after the dependency section
-s/        if (dash \&\& block\[0\] == .>.)$/        if (false)/
+s/        if (at.dash \&\& block\[0\] == .>.)$/        if (false)/

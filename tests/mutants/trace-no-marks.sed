@@ -1,3 +1,3 @@
 # file: src/trace.cpp
 # breaks: the changed cells of a step not marked
-s/(marked \&\& marked\[r\]\[c\] ? "\*" : "")/""/
+s/            draw(ch.r, ch.c, ch.now, true);/            draw(ch.r, ch.c, ch.now, false);/
