@@ -110,7 +110,7 @@ extern uint32_t applied_groups[ROWS];  // the groups of rows that agreed on the 
 extern int applied_count;              // last dependency the chase applied, as row sets, in the
                                        // order of their first rows; how many
 int chase();                           // the chase, pass after pass; returns the passes
-int fixpoint(); // the chase's final tableau computed directly; returns its class look-ups
+int fixpoint(); // the chase's final tableau computed directly; returns the steps it made
 int full_row(); // the first row of "0" only, or 0
 int lossless(); // 1 when some row holds only "0", else 0
 int vm_e();     // 1: lossless, 0: not lossless, -1: refused (the message is already out)

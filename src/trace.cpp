@@ -6,7 +6,6 @@
 #include "tableau.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <iostream>
 #include <string_view>
@@ -65,7 +64,8 @@ static void cell_text(const std::string &symbol, bool marked, std::string &out)
     // A row's own symbol is its number, which reads as it is: the common cells need no decoding.
     if (symbol.size() == 1 && symbol[0] == '0')
         out = "a";
-    else if (symbol.size() <= 3 && std::all_of(symbol.begin(), symbol.end(), ::isdigit))
+    else if (symbol.size() <= 3 && std::all_of(symbol.begin(), symbol.end(),
+                                               [](char ch) { return ch >= '0' && ch <= '9'; }))
         out.assign(1, 'b').append(symbol);
     else
         out = notation(symbol);
