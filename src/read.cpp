@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <new>
 #include <sstream>
 #include <string_view>
 #include <utility>
@@ -291,7 +292,7 @@ static bool read_utf16()
     return true;
 }
 
-const uintmax_t LINE_ROOM = 256u << 20; // the most room made for a line at once
+const uintmax_t LINE_ROOM = 64u << 20; // the most room made for a line at once
 
 // read_decomp: opens inp and reads the component lines up to the first empty line, or the end
 // of the file, into the tableau; sets sorm and oszlm; false when refused
@@ -307,10 +308,14 @@ bool read_decomp()
     if (input_utf16 && !read_utf16())
         return false;
     // A line of long names grows to megabytes: room for it at once, rather than copy after
-    // copy as it grows. Only the part of the room that a line fills is ever touched.
+    // copy as it grows. Only the part of the room that a line fills is ever touched; where the
+    // system has no room to give, the line grows as it is read.
     std::error_code size_error;
     uintmax_t size = std::filesystem::file_size(inp_name, size_error);
-    str.reserve(size_error ? 0 : static_cast<size_t>(std::min<uintmax_t>(size, LINE_ROOM)));
+    try {
+        str.reserve(size_error ? 0 : static_cast<size_t>(std::min<uintmax_t>(size, LINE_ROOM)));
+    } catch (const std::bad_alloc &) {
+    }
     oszlm = 1; // grows with every new name, so that keres serves while the header fills
     // Every line read takes a row, the empty one that ends the section too; line r is row r.
     for (int r = 1;; r++) {
