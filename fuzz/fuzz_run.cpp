@@ -137,10 +137,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // byte 0xE9 for the é where it is pure ASCII.
     bool ascii = std::all_of(input.begin(), input.end(),
                              [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
-    if (ok && ((input.compare(0, 3, "\xEF\xBB\xBF") == 0 && !input_utf8) || (ascii && input_utf8)))
+    if (ok &&
+        ((input.compare(0, 3, "\xEF\xBB\xBF") == 0 && !utf8_input()) || (ascii && utf8_input())))
         std::abort();
     // A UTF-16 input gets it in its UTF-16.
-    const std::string e = input_utf8 ? "\xC3\xA9" : "\xE9";
+    const std::string e = utf8_input() ? "\xC3\xA9" : "\xE9";
     std::string tail = (verdict == 1 ? "vesztes" : "nem vesztes") + e + "gmentes";
     if (input_utf16)
         tail = utf16_bytes(tail);

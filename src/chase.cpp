@@ -442,6 +442,8 @@ int lossless()
 int vm_e()
 {
     bool ok = read_deps();
+    if (ok)
+        read_rest();
     std::cout << std::endl;
     if (!ok)
         return -1;

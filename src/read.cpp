@@ -15,6 +15,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 static bool unseparated = false; // the file ended in the components, without an empty line
 
 // read_line: reads the next line of in, without its line feed or a CR before it, into line;
@@ -28,6 +32,16 @@ bool read_line(std::istream &in, std::string &line)
     if (!in.eof() && !line.empty() && line.back() == '\r')
         line.pop_back();
     return !in.bad();
+}
+
+// next_line: reads the next line of inp into str and hands it to the encoding's check; false on
+// a read error
+static bool next_line()
+{
+    if (!read_line(inp, str))
+        return false;
+    note_utf8(str.data(), str.size(), true);
+    return true;
 }
 
 // code_points: UTF-8 text as code points, a byte that begins no character as itself; capitals
@@ -299,6 +313,7 @@ const uintmax_t LINE_ROOM = 64u << 20; // the most room made for a line at once
 bool read_decomp()
 {
     start_warnings();
+    drop_copy();
     hash_seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     if (!open_input(inp))
         return false;
@@ -320,7 +335,7 @@ bool read_decomp()
     // Every line read takes a row, the empty one that ends the section too; line r is row r.
     for (int r = 1;; r++) {
         tabla[r][0] = "r";
-        if (!read_line(inp, str)) {
+        if (!next_line()) {
             hiba(inp_name, r, "olvasási hiba");
             return false;
         }
@@ -471,7 +486,7 @@ static std::vector<std::string> letters(const std::string &name)
     std::vector<std::string> all;
     for (size_t i = 0; i < name.size();) {
         unsigned char ch = static_cast<unsigned char>(name[i]);
-        size_t n = input_utf8 && ch >= 0xC0 ? (ch >= 0xF0 ? 4 : ch >= 0xE0 ? 3 : 2) : 1;
+        size_t n = ch >= 0xC0 && utf8_input() ? (ch >= 0xF0 ? 4 : ch >= 0xE0 ? 3 : 2) : 1;
         all.push_back(name.substr(i, n));
         i += n;
     }
@@ -689,11 +704,20 @@ struct Tail {
 // bits: a bit for each of the 64 bytes at p that equals ch, bit i for byte i
 static uint64_t bits(const char *p, char ch)
 {
+    uint64_t mask = 0;
+#ifdef __SSE2__
+    // x86 (the Windows build's target too) gathers the top bit of sixteen compared bytes at once.
+    for (int k = 0; k < 4; k++) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
+        uint32_t hit =
+            static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(ch))));
+        mask |= uint64_t(hit) << (16 * k);
+    }
+#else
     // Sixteen bytes compared at once give 0xFF where they equal ch; each keeps the bit of its
     // place in its eight, and one multiplication adds the eight bits into the top byte.
     typedef unsigned char Bytes __attribute__((vector_size(16)));
     const Bytes places = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
-    uint64_t mask = 0;
     for (int k = 0; k < 4; k++) {
         Bytes x;
         std::memcpy(&x, p + 16 * k, 16);
@@ -703,7 +727,19 @@ static uint64_t bits(const char *p, char ch)
         for (int h = 0; h < 2; h++)
             mask |= (half[h] * 0x0101010101010101u >> 56) << (16 * k + 8 * h);
     }
+#endif
     return mask;
+}
+
+// ones: the bits set in x
+static int ones(uint64_t x)
+{
+    // Without an instruction for it, the compiler calls a function of its library; summed in
+    // place, pairs of bits, then nibbles, then bytes by one multiplication.
+    x -= x >> 1 & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + (x >> 2 & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>(x * 0x0101010101010101u >> 56);
 }
 
 // arrow_lines: the lines from p up to end that hold an arrow, the one at hand counted only when
@@ -715,18 +751,11 @@ static int arrow_lines(const char *p, const char *end, Tail &at)
         uint64_t dashes = bits(p, '-'), feeds = bits(p, '\n');
         uint64_t arrows = bits(p, '>') & (dashes << 1 | (at.dash ? 1 : 0)); // at their ">"
         uint64_t events = arrows | feeds;
-        // The places whose last event before them is a line feed: the feeds filled upwards
-        // through the places without an event, in six doublings, then one place on; and the
-        // places up to the first event, when the line at hand holds no arrow yet.
-        uint64_t fill = feeds, through = ~events;
-        for (int shift = 1; shift < 64; shift *= 2) {
-            fill |= (fill << shift) & through;
-            through &= through << shift;
-        }
-        uint64_t after_feed = fill << 1;
-        if (at.fresh)
-            after_feed |= ((events & (0 - events)) << 1) - 1;
-        n += __builtin_popcountll(arrows & after_feed);
+        // The events whose last event before them is a line feed (or, for the first, the line
+        // at hand holding no arrow yet): adding a bit just past each feed to the places without
+        // an event carries it through them to the next event.
+        uint64_t after_feed = ~events + (feeds << 1 | (at.fresh ? 1 : 0));
+        n += ones(arrows & after_feed);
         if (events != 0)
             at.fresh = (feeds >> (63 - __builtin_clzll(events)) & 1) != 0;
         at.dash = (dashes >> 63) != 0;
@@ -742,9 +771,10 @@ static int arrow_lines(const char *p, const char *end, Tail &at)
     return n;
 }
 
-// warn_after: warns of every line after the dependency section, from line on, that holds an
-// arrow: it is copied into the output, but never read
-static void warn_after(int line)
+// read_tail: reads the lines after the dependency section, from line on: warns of every one that
+// holds an arrow, which is copied into the output but never read, and hands them to the
+// encoding's check and, where copy is set, to the output as they are read
+static void read_tail(int line, bool copy)
 {
     // In blocks, the arrows found with memchr and the lines counted only up to them, so that a
     // long tail costs little time and one block of memory. An arrow that a block cuts is seen by
@@ -754,7 +784,11 @@ static void warn_after(int line)
     int warned = 0; // the last line warned of
     Tail at;
     while (inp.read(block, sizeof block), inp.gcount() > 0) {
-        const char *end = block + inp.gcount(), *counted = block;
+        size_t n = static_cast<size_t>(inp.gcount());
+        const char *end = block + n, *counted = block;
+        note_utf8(block, n, false);
+        if (copy)
+            copy_bytes(block, n);
         if (warnings_full()) {
             count_warnings(arrow_lines(block, end, at));
             continue;
@@ -774,6 +808,9 @@ static void warn_after(int line)
         line += line_breaks(counted, end);
         at.fresh = warned != line;
     }
+    end_utf8();
+    if (copy && inp.bad())
+        copy_broken();
 }
 
 // read_deps: reads the dependency lines that follow the decomposition on inp, up to an empty
@@ -787,7 +824,7 @@ bool read_deps()
     if (sorm == 1)
         figyelmeztet(inp_name, 1, "a fájlban nincs komponens");
     while (!inp.eof()) {
-        if (!read_line(inp, str)) {
+        if (!next_line()) {
             hiba(inp_name, dep_line(fd_count), "olvasási hiba");
             return false;
         }
@@ -808,9 +845,15 @@ bool read_deps()
     }
     if (fd_count == 0 && sorm > 1)
         figyelmeztet(inp_name, unseparated ? sorm - 1 : sorm, "a komponensek után nincs függőség");
-    warn_after(dep_line(fd_count) + 1);
-    end_warnings();
     return true;
+}
+
+// read_rest: reads the rest of the input after the dependency section, warned of where it looks
+// read; a run that goes on to its verdict, every name known, writes the output as it reads
+void read_rest()
+{
+    read_tail(dep_line(fd_count) + 1, unknown_line == 0 && start_copy());
+    end_warnings();
 }
 
 // names_known: true when every name of the dependencies is an attribute; else reports the first

@@ -11,36 +11,100 @@ static const char LOSSY_TEXT[] = "nem vesztes\xE9gmentes";
 static const char LOSSLESS_UTF8[] = "vesztes\xC3\xA9gmentes";
 static const char LOSSY_UTF8[] = "nem vesztes\xC3\xA9gmentes";
 
-// copy_input: copies the input file, open in in, into out as the readers see its lines: the CR
-// of each CR LF dropped, every other byte as it is; false when a read fails
-static bool copy_input(std::ifstream &in, std::ostream &out)
+// The output is written as the input is read: once the dependencies are read and every name is
+// known, the run goes on to its verdict, and the rest of the input is copied as it is read, so
+// that a long file is read once and never held. Before then nothing is written: a refused run
+// leaves the output file alone.
+static std::ofstream out;    // the output file, while the input is copied into it
+static bool copying = false; // the input goes into out as it is read
+static bool broken = false;  // a read of the input failed on the way
+static bool cr_held = false; // the last byte copied was a CR, which a line feed would drop
+
+void drop_copy()
 {
-    // In blocks, so that a file of any size costs the memory of one block. A CR that ends a block
-    // waits for the next one's first byte.
-    static char block[1 << 16];
-    bool cr = false;
-    while (in.read(block, sizeof block), in.gcount() > 0) {
-        const char *p = block, *end = block + in.gcount();
-        if (cr && *p != '\n')
-            out.put('\r');
-        cr = false;
-        for (const char *q; p < end && (q = static_cast<const char *>(
-                                            std::memchr(p, '\r', static_cast<size_t>(end - p))));) {
-            out.write(p, q - p);
-            p = q + 1;
-            if (p == end)
-                cr = true;
-            else if (*p != '\n')
-                out.put('\r');
-        }
-        out.write(p, end - p);
-    }
-    if (cr)
+    out.close();
+    out.clear();
+    copying = broken = cr_held = false;
+}
+
+// copy_bytes: copies the next n bytes of the input at p into out as the readers see its lines:
+// the CR of each CR LF dropped, every other byte as it is. A CR at the end waits for the next
+// byte, of the next bytes or of none.
+void copy_bytes(const char *p, size_t n)
+{
+    const char *end = p + n;
+    if (n == 0)
+        return;
+    if (cr_held && *p != '\n')
         out.put('\r');
-    if (in.bad()) {
-        hiba(inp_name, 0, "olvasási hiba");
+    cr_held = false;
+    for (const char *q; p < end && (q = static_cast<const char *>(
+                                        std::memchr(p, '\r', static_cast<size_t>(end - p))));) {
+        out.write(p, q - p);
+        p = q + 1;
+        if (p == end)
+            cr_held = true;
+        else if (*p != '\n')
+            out.put('\r');
+    }
+    out.write(p, end - p);
+}
+
+void copy_broken()
+{
+    broken = true;
+}
+
+// copy_from: copies in, from where it stands, into out, at most most bytes; in blocks, so that
+// a file of any size costs the memory of one block
+static void copy_from(std::ifstream &in, uintmax_t most)
+{
+    static char block[1 << 16];
+    for (; most > 0 &&
+           (in.read(block, static_cast<std::streamsize>(std::min<uintmax_t>(most, sizeof block))),
+            in.gcount() > 0);
+         most -= static_cast<uintmax_t>(in.gcount()))
+        copy_bytes(block, static_cast<size_t>(in.gcount()));
+    broken = broken || in.bad();
+}
+
+// open_output: opens out on the output file and in on the input; false, with the output file
+// left alone, when it is the input file or either can't be opened, with the message out where
+// loud is set
+static bool open_output(std::ifstream &in, bool loud)
+{
+    // Opening the output empties it: were it the input file, the input would be lost.
+    std::error_code ec;
+    if (std::filesystem::equivalent(inp_name, out_name, ec)) {
+        if (loud)
+            hiba(out_name, 0, "ugyanaz a fájl, mint az input");
         return false;
     }
+    if (loud ? !open_input(in) : (in.open(inp_name, std::ios::binary), !in.is_open()))
+        return false;
+    // Text, so that Windows ends its lines in CR LF; UTF-16 has its line ends in it already.
+    drop_copy();
+    out.open(out_name, input_utf16 ? std::ios::binary | std::ios::out : std::ios::out);
+    if (!out.is_open()) {
+        if (loud)
+            hiba(out_name, 0, "nem nyitható meg írásra");
+        return false;
+    }
+    return true;
+}
+
+bool start_copy()
+{
+    // UTF-16 is copied from its own bytes, not from the text that the readers see.
+    if (input_utf16)
+        return false;
+    // inp stands at the end of the sections, or at the end of the file.
+    uintmax_t sections = inp.eof() ? UINTMAX_MAX : static_cast<uintmax_t>(inp.tellg());
+    std::ifstream in;
+    if (!open_output(in, false))
+        return false;
+    copy_from(in, sections);
+    copying = true;
     return true;
 }
 
@@ -62,36 +126,33 @@ static std::string utf16_report(int verdict)
 }
 
 // write_report: writes the input file's copy, an empty line and the verdict into the output
-// file; false, with the output file left alone, when it is the input file or either can't be
-// opened, and false when a read or a write fails
+// file, the copy made as the input was read or now; false, with the output file left alone, when
+// it is the input file or either can't be opened, and false when a read or a write fails
 bool write_report(int verdict)
 {
-    // Opening the output empties it: were it the input file, the input would be lost.
-    std::error_code ec;
-    if (std::filesystem::equivalent(inp_name, out_name, ec)) {
-        hiba(out_name, 0, "ugyanaz a fájl, mint az input");
-        return false;
+    if (!copying) {
+        std::ifstream in;
+        if (!open_output(in, true))
+            return false;
+        if (!input_utf16)
+            copy_from(in, UINTMAX_MAX);
     }
-    std::ifstream in;
-    if (!open_input(in))
-        return false;
-    // Text, so that Windows ends its lines in CR LF; UTF-16 has its line ends in it already.
-    std::ofstream out(out_name, input_utf16 ? std::ios::binary | std::ios::out : std::ios::out);
-    if (!out.is_open()) {
-        hiba(out_name, 0, "nem nyitható meg írásra");
+    copying = false;
+    if (broken) {
+        hiba(inp_name, 0, "olvasási hiba");
         return false;
     }
     // The copy of a file ends with a line break, which is followed by one empty line: a file that
     // ends with a line break of its own gets two empty lines before the verdict, another one.
+    if (cr_held)
+        out.put('\r');
     if (input_utf16)
         out << utf16_report(verdict);
-    else if (!copy_input(in, out))
-        return false;
     else
         out << "\n\n"
-            << (input_utf8 ? verdict ? LOSSLESS_UTF8 : LOSSY_UTF8
-                : verdict  ? LOSSLESS_TEXT
-                           : LOSSY_TEXT);
+            << (utf8_input() ? verdict ? LOSSLESS_UTF8 : LOSSY_UTF8
+                : verdict    ? LOSSLESS_TEXT
+                             : LOSSY_TEXT);
     out.close();
     if (out.fail()) {
         hiba(out_name, 0, "írási hiba");

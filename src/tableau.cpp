@@ -19,7 +19,6 @@ int fd_count = 0;
 int left[FDS][COLS];
 int right[FDS][COLS];
 void (*step_hook)(int pass, int d) = nullptr;
-bool input_utf8 = false;
 bool input_bom = false;
 int input_utf16 = 0;
 

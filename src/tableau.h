@@ -24,10 +24,9 @@ extern std::string str;                // the input line read last, by either re
 extern std::filesystem::path inp_name; // input file name, from the command line or a prompt
 extern std::filesystem::path out_name; // output file name, likewise
 
-extern bool input_utf8; // the input file is in UTF-8; else in the single-byte code page
-extern bool input_bom;  // it starts with UTF-8's byte-order mark, which is no part of a name
+extern bool input_bom;  // the input starts with UTF-8's byte-order mark, which is no part of a name
 extern int input_utf16; // 1: UTF-16 little-endian, 2: big-endian (by its mark), read as the
-                        // UTF-8 it decodes to (input_utf8 set); 0: not UTF-16
+                        // UTF-8 it decodes to; 0: not UTF-16
 
 // tabla[r][c]: row r, column c. Row 0 holds attribute names in columns 1 … oszlm-1; rows
 // 1 … sorm-1 hold "0" where the component has the attribute, another symbol elsewhere.
@@ -73,7 +72,12 @@ bool warnings_full();                    // no more warning is shown, only count
 void count_warnings(int n);              // counts n warnings that are not shown
 void end_warnings();      // the count of the warnings left out, at the end of reading
 std::string file_bytes(); // the bytes of the file named inp_name
-void detect_encoding();   // sets input_utf8, input_bom and input_utf16 from the file
+void detect_encoding();   // sets input_bom and input_utf16 from the file's first bytes
+void note_utf8(const char *text, size_t n,
+               bool whole); // looks at the input's next n bytes for UTF-8; whole: they end a line
+void end_utf8();            // the whole input has gone through note_utf8
+bool utf8_input(); // the input file is in UTF-8, else in the single-byte code page; looks at the
+                   // whole file first where the readers have not reached its end
 bool utf16_text(std::string &text, int &line);    // the UTF-16 input as UTF-8; false at a bad unit
 std::string utf16_bytes(const std::string &text); // UTF-8 text in the input's UTF-16
 const size_t NAME_CUT = 40;                 // the characters of a name or line that a message shows
@@ -97,6 +101,7 @@ std::string name_slip(std::string_view name); // the slip that name looks like, 
 bool open_input(std::ifstream &in);           // opens in on inp_name; false when refused
 bool read_decomp();                           // the component lines into the tableau
 bool read_deps();   // the dependency lines into the column lists, echoed; false when refused
+void read_rest();   // the lines after the dependencies: warned of, copied as they are read
 bool names_known(); // every dependency names attributes only; else the first is reported
 
 // tableau.cpp
@@ -163,6 +168,11 @@ std::filesystem::path page_name(); // the page's file: the output's name ending 
 bool write_page(int verdict);      // the page of the chase beside the output file
 
 // report.cpp
-bool write_report(int verdict); // the output file: the input's copy and the verdict
+void drop_copy();  // a copy that an earlier run left unfinished is closed and forgotten
+bool start_copy(); // the output opened, the input up to where inp stands copied into it;
+                   // false, saying nothing, where it is written whole at the end instead
+void copy_bytes(const char *p, size_t n); // n more bytes of the input into the output
+void copy_broken();                       // the input's rest could not be read
+bool write_report(int verdict);           // the output file: the input's copy and the verdict
 
 #endif

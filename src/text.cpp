@@ -202,58 +202,113 @@ std::string utf16_bytes(const std::string &text)
     return bytes;
 }
 
+// Whether the input is UTF-8 is a question about the whole file: one byte of it that is no
+// UTF-8 makes it Windows-1250 text. It is settled as the file is read, in the same pass: the
+// readers hand each line of the sections to note_utf8, and the lines after them go through it
+// as they are copied. Only where a message shows a byte above 0x7F before the end is reached is
+// the whole file looked at first, once: a name of ASCII alone is shown alike either way.
+static bool input_utf8 = false; // the answer, once settled
+static bool settled = false;    // input_utf8 holds it
+static bool multibyte = false;  // the bytes looked at so far hold a character of several bytes
+static unsigned char cut[4];    // the first bytes of a character that the last bytes cut
+static size_t cut_size = 0;     // how many
+
 void detect_encoding()
 {
-    // In blocks, so that a file of any size costs the memory of one block; a character that a
-    // block cuts is looked at whole at the start of the next one.
-    static unsigned char block[(1 << 16) + 4];
+    unsigned char mark[3] = {0, 0, 0};
     std::ifstream in(inp_name, std::ios::binary);
-    in.read(reinterpret_cast<char *>(block), 1 << 16);
+    in.read(reinterpret_cast<char *>(mark), 3);
     size_t n = static_cast<size_t>(in.gcount());
     // Notepad's "Unicode" is UTF-16 with its mark; it is read as the UTF-8 it decodes to.
-    input_utf16 = n >= 2 && block[0] == 0xFF && block[1] == 0xFE   ? 1
-                  : n >= 2 && block[0] == 0xFE && block[1] == 0xFF ? 2
-                                                                   : 0;
-    input_bom = n >= 3 && std::memcmp(block, "\xEF\xBB\xBF", 3) == 0;
-    if (input_utf16) {
-        input_utf8 = true;
+    input_utf16 = n >= 2 && mark[0] == 0xFF && mark[1] == 0xFE   ? 1
+                  : n >= 2 && mark[0] == 0xFE && mark[1] == 0xFF ? 2
+                                                                 : 0;
+    input_bom = n >= 3 && std::memcmp(mark, "\xEF\xBB\xBF", 3) == 0;
+    settled = input_utf8 = input_utf16 || input_bom;
+    multibyte = false;
+    cut_size = 0;
+}
+
+// lead_length: the bytes of the character that lead begins, 0 for a byte that begins none
+static size_t lead_length(unsigned char lead)
+{
+    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+}
+
+// settle: the answer is known: UTF-8 when utf8 is set
+static void settle(bool utf8)
+{
+    input_utf8 = utf8;
+    settled = true;
+}
+
+void note_utf8(const char *text, size_t n, bool whole)
+{
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(text), *end = p + n;
+    if (settled)
         return;
+    if (cut_size > 0) {
+        // The character that the bytes before cut, completed from these.
+        size_t want = lead_length(cut[0]), take = std::min(want - cut_size, n);
+        std::memcpy(cut + cut_size, p, take);
+        cut_size += take;
+        p += take;
+        if (cut_size < want && !whole)
+            return;
+        if (utf8_length(cut, cut + cut_size) != want)
+            return settle(false);
+        multibyte = true;
+        cut_size = 0;
     }
-    bool valid = true, multibyte = false;
-    for (bool last = n < (1 << 16); valid; last = n < (1 << 16)) {
-        const unsigned char *p = block, *end = block + n;
-        while (valid && p < end) {
-            // ASCII, the most of any file, is passed over 32 bytes at a time, then eight.
-            uint64_t words[4];
-            if (end - p >= 32 &&
-                (std::memcpy(words, p, 32),
-                 ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) == 0)) {
-                p += 32;
-                continue;
-            }
-            if (end - p >= 8 && (std::memcpy(words, p, 8), (words[0] & 0x8080808080808080u) == 0)) {
-                p += 8;
-                continue;
-            }
-            if (*p < 0x80) {
-                p++;
-                continue;
-            }
-            if (!last && end - p < 4)
-                break; // the character may go on in the next block
-            size_t k = utf8_length(p, end);
-            valid = k > 0;
-            multibyte = multibyte || k > 1;
-            p += k;
+    while (p < end) {
+        // ASCII, the most of any file, is passed over 32 bytes at a time, then eight.
+        uint64_t words[4];
+        if (end - p >= 32 &&
+            (std::memcpy(words, p, 32),
+             ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) == 0)) {
+            p += 32;
+            continue;
         }
-        if (last || !valid)
-            break;
-        size_t carry = static_cast<size_t>(end - p);
-        std::memmove(block, p, carry);
-        in.read(reinterpret_cast<char *>(block) + carry, 1 << 16);
-        n = carry + static_cast<size_t>(in.gcount());
+        if (end - p >= 8 && (std::memcpy(words, p, 8), (words[0] & 0x8080808080808080u) == 0)) {
+            p += 8;
+            continue;
+        }
+        if (*p < 0x80) {
+            p++;
+            continue;
+        }
+        if (!whole && lead_length(*p) > static_cast<size_t>(end - p)) {
+            cut_size = static_cast<size_t>(end - p); // the character may go on in the next bytes
+            std::memcpy(cut, p, cut_size);
+            return;
+        }
+        size_t k = utf8_length(p, end);
+        if (k == 0)
+            return settle(false);
+        multibyte = multibyte || k > 1;
+        p += k;
     }
-    input_utf8 = input_bom || (valid && multibyte);
+}
+
+void end_utf8()
+{
+    if (!settled)
+        settle(cut_size == 0 && multibyte);
+}
+
+bool utf8_input()
+{
+    if (!settled) {
+        // In blocks, so that a file of any size costs the memory of one block.
+        static char block[1 << 16];
+        std::ifstream in(inp_name, std::ios::binary);
+        multibyte = false;
+        cut_size = 0;
+        while (!settled && (in.read(block, sizeof block), in.gcount() > 0))
+            note_utf8(block, static_cast<size_t>(in.gcount()), false);
+        end_utf8();
+    }
+    return input_utf8;
 }
 
 std::string shown(const std::string &name)
@@ -275,18 +330,18 @@ std::string decoded(const std::string &name, size_t most)
             break;
         }
         unsigned char ch = *p;
-        size_t n = input_utf8 ? utf8_length(p, end) : 1;
+        size_t n = ch >= 0x80 && utf8_input() ? utf8_length(p, end) : 1;
         if (ch == '\t') {
             text += "\\t";
         } else if (ch == 0) {
             text += "\\0";
         } else if (ch >= 0x20 && ch < 0x7F) {
             text += static_cast<char>(ch);
-        } else if (input_utf8 && n > 1) {
+        } else if (n > 1) {
             text.append(
                 name, static_cast<size_t>(p - reinterpret_cast<const unsigned char *>(name.data())),
                 n);
-        } else if (!input_utf8 && ch >= 0x80 && CP1250[ch - 0x80] != 0) {
+        } else if (ch >= 0x80 && !utf8_input() && CP1250[ch - 0x80] != 0) {
             append_utf8(text, CP1250[ch - 0x80]);
         } else {
             // A control character, or a byte that is no character of the file's encoding.

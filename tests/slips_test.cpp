@@ -241,14 +241,79 @@ TEST_F(Run, BlockBoundariesCutNothing)
                   std::string::npos)
             << line << "\n"
             << err.str();
-    // The copy drops the CR of a CR LF, and only that, where a block ends between the two too.
-    const std::string text = head + std::string(65536 - head.size() - 1, 'Y') + "\r\nZ\rW\r";
-    ASSERT_TRUE(load(text));
-    ASSERT_EQ(vm_e(), 1);
-    inp.close();
-    ASSERT_TRUE(write_report(1));
-    EXPECT_EQ(read_file(out_name.string()),
-              head + std::string(65536 - head.size() - 1, 'Y') + "\nZ\rW\r\n\nvesztes\xE9gmentes");
+    // A character of the tail cut by a block boundary, and one cut by the end of the file.
+    const Case tails[] = {
+        {"an é cut by the boundary", K64 + "\xC3\xA9\n", true},
+        {"a three-byte character cut after its first byte", K64 + "\xE2\x82\xAC", true},
+        {"a three-byte character cut after its second byte", K64.substr(1) + "\xE2\x82\xAC", true},
+        {"a four-byte character cut after its third byte", K64.substr(2) + "\xF0\x9F\x98\x80",
+         true},
+        {"a Windows-1250 é after the boundary", K64 + "\xC3\xA9\xE9", false},
+        {"a lead at the end of the file", "\xC3\xA9\n\xC3", false},
+        {"a lead at the end of a block and of the file", K64 + "\xE2", false},
+        {"a character cut by a line feed", "\xC3\n\xA9", false},
+    };
+    for (const Case &c : tails) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(verdict_bytes(head + c.name),
+                  c.utf8 ? "vesztes\xC3\xA9gmentes" : "vesztes\xE9gmentes");
+    }
+    // The copy drops the CR of a CR LF, and only that, where a block ends between the two too: a
+    // block of the tail, copied as it is read, and one of the whole file, copied after a reading
+    // that stopped at the dependencies.
+    for (const std::string &tail :
+         {K64 + "\r\nZ\rW\r", std::string(65535 - head.size(), 'Y') + "\r\nZ\rW\r"}) {
+        ASSERT_TRUE(load(head + tail));
+        const std::string copy =
+            head + tail.substr(0, tail.find('\r')) + "\nZ\rW\r\n\nvesztes\xE9gmentes";
+        ASSERT_EQ(vm_e(), 1);
+        inp.close();
+        ASSERT_TRUE(write_report(1));
+        EXPECT_EQ(read_file(out_name.string()), copy);
+        ASSERT_TRUE(load(head + tail));
+        ASSERT_TRUE(read_deps());
+        inp.close();
+        ASSERT_TRUE(write_report(1));
+        EXPECT_EQ(read_file(out_name.string()), copy);
+    }
+}
+
+// A message shows a name of the sections in the encoding of the whole file, which may be settled
+// by its last byte: the é of a warning on the first line is that of UTF-8 or, where the tail
+// holds a byte that is no UTF-8, the two letters of Windows-1250. A refused run leaves the output
+// alone, whatever it read.
+TEST_F(Run, MessagesShowNamesInTheWholeFilesEncoding)
+{
+    const std::string head = "A\xC3\xA9 ,B\nB,C\n\nB->C\n\n";
+    struct Case {
+        const char *what;
+        std::string tail;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"no tail", "", true},
+        {"a tail of UTF-8", std::string(70000, 'x') + "\xC5\x91\n", true},
+        {"a Windows-1250 é at the end of a long tail", std::string(70000, 'x') + "\xE9\n", false},
+        {"a lead at the very end", "x\xC3", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        err.str("");
+        EXPECT_EQ(verdict_bytes(head + c.tail),
+                  c.utf8 ? "vesztes\xC3\xA9gmentes" : "vesztes\xE9gmentes");
+        const std::string name = c.utf8 ? "A\xC3\xA9 " : "A\xC4\x82\xC2\xA9 "; // Ă and ©
+        EXPECT_NE(err.str().find(":1: figyelmeztetés: a \"" + name + "\" név elején"),
+                  std::string::npos)
+            << err.str();
+        // Refused at its last dependency, which names no attribute.
+        write_file(out_name.string(), "kept");
+        err.str("");
+        ASSERT_TRUE(load("A\xC3\xA9,B\nB,C\n\nB->C\nB->A\xC3\xA9 \n\n" + c.tail));
+        EXPECT_EQ(vm_e(), -1);
+        EXPECT_NE(err.str().find(":5: ismeretlen attribútum: \"" + name + "\""), std::string::npos)
+            << err.str();
+        EXPECT_EQ(read_file(out_name.string()), "kept");
+    }
 }
 
 // arrow_lines_of: the lines of text that hold an arrow, counted as a reader sees them
