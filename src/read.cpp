@@ -167,6 +167,24 @@ bool control(unsigned char ch)
     return ch < 0x20 || ch == 0x7F;
 }
 
+// has_control: true when text holds a control character; sixteen bytes at a time, for names and
+// lines can be megabytes long
+static bool has_control(std::string_view text)
+{
+    typedef unsigned char Bytes __attribute__((vector_size(16)));
+    size_t i = 0;
+    for (; i + 16 <= text.size(); i += 16) {
+        Bytes x;
+        std::memcpy(&x, text.data() + i, 16);
+        auto hit = (x < 0x20) | (x == 0x7F); // each byte 0 or -1
+        uint64_t half[2];
+        std::memcpy(half, &hit, 16);
+        if ((half[0] | half[1]) != 0)
+            return true;
+    }
+    return std::any_of(text.begin() + i, text.end(), [](unsigned char ch) { return control(ch); });
+}
+
 // plain_name: true when name holds nothing that looks like a slip, as most names do. A comma can
 // stand in a name only first (the character after two commas); the characters inside are looked
 // at only when inside is set, for a line that may hold a control character.
@@ -174,8 +192,7 @@ bool plain_name(std::string_view name, bool inside)
 {
     if (name.empty() || blank(name.front()) || blank(name.back()) || name.front() == ',')
         return false;
-    return !inside ||
-           std::none_of(name.begin(), name.end(), [](unsigned char ch) { return control(ch); });
+    return !inside || !has_control(name);
 }
 
 // name_slip: what looks like a slip in a name as read, for a warning; empty when nothing does
@@ -191,30 +208,9 @@ std::string name_slip(std::string_view name)
     if (blank(name.front()) || blank(name.back()))
         return quoted + " elején vagy végén szóköz vagy tabulátor áll (talán \"" +
                shown(std::string(trimmed(name))) + "\"?)";
-    if (std::any_of(name.begin(), name.end(), [](unsigned char ch) { return control(ch); }))
+    if (has_control(name))
         return quoted + "ben vezérlőkarakter áll";
     return quoted + "ben vessző áll: két vessző egymás után?";
-}
-
-// warn_component: warns of the first likely slip in component line r (in str), whose names are
-// names[0 … k]
-static void warn_component(int r, const std::string *names, int k)
-{
-    std::string slip;
-    if (trimmed(str).empty())
-        slip = "a csak szóközt vagy tabulátort tartalmazó sor komponens lett; üres sort akart?";
-    else if (str.find("->") != std::string::npos)
-        slip = "a \"" + shown(str) +
-               "\" sor komponens lett, nem függőség; hiányzik előtte az üres sor?";
-    for (int l = 0; slip.empty() && l <= k; l++)
-        slip = name_slip(names[l]);
-    // On a left side the hyphen of a new name would begin the arrow.
-    for (int l = 0; slip.empty() && l <= k; l++)
-        if (names[l].find('-') != std::string::npos && keres(tabla[0], names[l]) < 0)
-            slip = "a \"" + shown(names[l]) +
-                   "\" névben kötőjel áll: a függőségek bal oldalán a kötőjel a nyíl kezdete";
-    if (!slip.empty())
-        figyelmeztet(inp_name, r, slip);
 }
 
 // The header's names hashed, so that a component's names are told from those of the header
@@ -224,17 +220,22 @@ static void warn_component(int r, const std::string *names, int k)
 static uint64_t header_hash[COLS]; // the hash of each column's name
 static uint64_t hash_seed;
 
-// name_hash: the hash of name, eight bytes at a time
+// name_hash: the hash of name, 32 bytes at a time in four lanes that don't wait for each other
 static uint64_t name_hash(std::string_view name)
 {
     const uint64_t k = 0x9E3779B97F4A7C15u;
-    uint64_t h = hash_seed ^ name.size();
+    uint64_t lane[4] = {hash_seed ^ name.size(), hash_seed + 1, hash_seed + 2, hash_seed + 3};
     size_t i = 0;
-    for (uint64_t word; i + 8 <= name.size(); i += 8) {
-        std::memcpy(&word, name.data() + i, 8);
-        h = (h ^ word) * k;
-        h ^= h >> 31;
+    for (uint64_t word[4]; i + 32 <= name.size(); i += 32) {
+        std::memcpy(word, name.data() + i, 32);
+        for (int j = 0; j < 4; j++) {
+            lane[j] = (lane[j] ^ word[j]) * k;
+            lane[j] ^= lane[j] >> 31;
+        }
     }
+    uint64_t h = lane[0];
+    for (int j = 1; j < 4; j++)
+        h = (h ^ lane[j]) * k;
     for (; i < name.size(); i++)
         h = (h ^ static_cast<unsigned char>(name[i])) * k;
     return h ^ h >> 29;
@@ -249,16 +250,50 @@ static int header_column(const std::string &name, uint64_t hash)
     return -1;
 }
 
+// What a component line's name is found to hold as it is taken from the line, while its bytes
+// are at hand: a name can be a megabyte, and the line fifty of them.
+struct Taken {
+    uint64_t hash; // its hash, by name_hash
+    bool plain;    // nothing in it looks like a slip
+    bool hyphen;   // it holds a "-"
+    bool arrow;    // it holds "->"
+};
+
+// warn_component: warns of the first likely slip in component line r (in str), whose names are
+// names[0 … k], taken as taken says
+static void warn_component(int r, const std::string *names, const Taken *taken, int k)
+{
+    std::string slip;
+    if (trimmed(str).empty())
+        slip = "a csak szóközt vagy tabulátort tartalmazó sor komponens lett; üres sort akart?";
+    else if (std::any_of(taken, taken + k + 1, [](const Taken &t) { return t.arrow; }))
+        slip = "a \"" + shown(str) +
+               "\" sor komponens lett, nem függőség; hiányzik előtte az üres sor?";
+    for (int l = 0; slip.empty() && l <= k; l++)
+        slip = taken[l].plain ? "" : name_slip(names[l]);
+    // On a left side the hyphen of a new name would begin the arrow.
+    for (int l = 0; slip.empty() && l <= k; l++)
+        if (taken[l].hyphen && keres(tabla[0], names[l]) < 0)
+            slip = "a \"" + shown(names[l]) +
+                   "\" névben kötőjel áll: a függőségek bal oldalán a kötőjel a nyíl kezdete";
+    if (!slip.empty())
+        figyelmeztet(inp_name, r, slip);
+}
+
 // mark_component: enters the names of component line r (in str) in the header row and marks
 // them "0" in row r; false past the limits of a line or of the header row
 static bool mark_component(int r)
 {
     std::string names[NAMES];
+    Taken taken[NAMES];
     int k = 0;
     // Every character but the comma belongs to a name; a long name is taken in one piece.
     for (size_t start = 0;; k++) {
         size_t comma = str.find(',', start);
         names[k].assign(str, start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::string_view name = names[k];
+        taken[k] = {name_hash(name), plain_name(name), name.find('-') != name.npos,
+                    name.find("->") != name.npos};
         if (comma == std::string::npos)
             break;
         if (k + 1 == NAMES) {
@@ -267,11 +302,10 @@ static bool mark_component(int r)
         }
         start = comma + 1;
     }
-    warn_component(r, names, k);
+    warn_component(r, names, taken, k);
     int n = 0;
     for (int l = 0; l <= k; l++) {
-        uint64_t hash = name_hash(names[l]);
-        int c = header_column(names[l], hash);
+        int c = header_column(names[l], taken[l].hash);
         if (c < 0 && oszlm == COLS) {
             hiba(inp_name, r,
                  "legfeljebb " + std::to_string(COLS - 1) + " különböző attribútum lehet");
@@ -280,7 +314,7 @@ static bool mark_component(int r)
         if (c < 0) {
             c = oszlm++;
             tabla[0][c] = std::move(names[l]); // a name may be long: it is not copied
-            header_hash[c] = hash;
+            header_hash[c] = taken[l].hash;
         }
         if (tabla[r][c] != "0")
             comp_cols[r][n++] = c;
@@ -315,6 +349,10 @@ bool read_decomp()
     start_warnings();
     drop_copy();
     hash_seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    // The lines are read through a buffer of the tail's block size rather than the library's few
+    // kilobytes: a line of megabytes takes a read of the system per block.
+    static char buffer[1 << 18];
+    inp.rdbuf()->pubsetbuf(buffer, sizeof buffer);
     if (!open_input(inp))
         return false;
     detect_encoding();
@@ -780,7 +818,7 @@ static void read_tail(int line, bool copy)
     // long tail costs little time and one block of memory. An arrow that a block cuts is seen by
     // the "-" that ends the block. Once no more warning is shown, the lines that hold an arrow
     // are only counted, 64 bytes at a time.
-    static char block[1 << 16];
+    static char block[1 << 18];
     int warned = 0; // the last line warned of
     Tail at;
     while (inp.read(block, sizeof block), inp.gcount() > 0) {
@@ -830,8 +868,7 @@ bool read_deps()
         }
         if (str.empty())
             break;
-        plain_line =
-            std::none_of(str.begin(), str.end(), [](unsigned char ch) { return control(ch); });
+        plain_line = !has_control(str);
         if (fd_count == FDS) {
             hiba(inp_name, dep_line(fd_count),
                  "legfeljebb " + std::to_string(FDS) + " függőség lehet");
