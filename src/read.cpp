@@ -349,9 +349,9 @@ bool read_decomp()
     start_warnings();
     drop_copy();
     hash_seed = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    // The lines are read through a buffer of the tail's block size rather than the library's few
-    // kilobytes: a line of megabytes takes a read of the system per block.
-    static char buffer[1 << 18];
+    // The lines are read through a buffer of a block rather than the library's few kilobytes: a
+    // line of megabytes takes a read of the system per block.
+    static char buffer[BLOCK];
     inp.rdbuf()->pubsetbuf(buffer, sizeof buffer);
     if (!open_input(inp))
         return false;
@@ -818,7 +818,7 @@ static void read_tail(int line, bool copy)
     // long tail costs little time and one block of memory. An arrow that a block cuts is seen by
     // the "-" that ends the block. Once no more warning is shown, the lines that hold an arrow
     // are only counted, 64 bytes at a time.
-    static char block[1 << 18];
+    static char block[BLOCK];
     int warned = 0; // the last line warned of
     Tail at;
     while (inp.read(block, sizeof block), inp.gcount() > 0) {

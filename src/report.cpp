@@ -59,7 +59,7 @@ void copy_broken()
 // a file of any size costs the memory of one block
 static void copy_from(std::ifstream &in, uintmax_t most)
 {
-    static char block[1 << 18];
+    static char block[BLOCK];
     for (; most > 0 &&
            (in.read(block, static_cast<std::streamsize>(std::min<uintmax_t>(most, sizeof block))),
             in.gcount() > 0);

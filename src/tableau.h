@@ -13,11 +13,12 @@
 #include <string_view>
 #include <vector>
 
-const int ROWS = 31;  // tableau rows: the header row 0 and rows 1 … 30
-const int COLS = 51;  // tableau columns: the label column 0 and attribute columns 1 … 50
-const int NAMES = 50; // names in one component line
-const int FDS = 51;   // dependency lines
-const int SIDE = 100; // places of one column list: at most 99 names and the closing 0
+const int ROWS = 31;          // tableau rows: the header row 0 and rows 1 … 30
+const int COLS = 51;          // tableau columns: the label column 0 and attribute columns 1 … 50
+const int NAMES = 50;         // names in one component line
+const int FDS = 51;           // dependency lines
+const int SIDE = 100;         // places of one column list: at most 99 names and the closing 0
+const size_t BLOCK = 1 << 18; // the bytes read at once where a file is read in blocks
 
 extern std::ifstream inp;              // the input file, opened by read_decomp and read on by vm_e
 extern std::string str;                // the input line read last, by either reader

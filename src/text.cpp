@@ -300,7 +300,7 @@ bool utf8_input()
 {
     if (!settled) {
         // In blocks, so that a file of any size costs the memory of one block.
-        static char block[1 << 16];
+        static char block[BLOCK];
         std::ifstream in(inp_name, std::ios::binary);
         multibyte = false;
         cut_size = 0;

@@ -160,6 +160,11 @@ TEST_F(Run, HintsAndOneWarningALine)
         {"DEL is a control character", "A,B\nB,C\n\nA->B\x7F\n",
          at4 + "figyelmeztetés: a \"B\\x7F\" névben vezérlőkarakter áll\n" + at4 +
              "ismeretlen attribútum: \"B\\x7F\"\n"},
+        {"DEL among the first sixteen bytes of a long name",
+         "A,B\nB,C\n\nA->B\x7F" + std::string(20, 'x') + "\n",
+         at4 + "figyelmeztetés: a \"B\\x7F" + std::string(20, 'x') +
+             "\" névben vezérlőkarakter áll\n" + at4 + "ismeretlen attribútum: \"B\\x7F" +
+             std::string(20, 'x') + "\"\n"},
         {"a name of blanks only", "A,B\nB,C\n\nA->  \n",
          at4 + "figyelmeztetés: a \"  \" név csak szóközből vagy tabulátorból áll\n" + at4 +
              "ismeretlen attribútum: \"  \"\n"},
@@ -193,35 +198,41 @@ TEST_F(Run, BareHyphenIsNoArrow)
 namespace
 {
 
-// The file is read in blocks of 64 KB: what a block boundary cuts (a character, an arrow, a CR LF)
-// reads as it does anywhere else.
+// The file is read in blocks: what a block boundary cuts (a character, an arrow, a CR LF) reads
+// as it does anywhere else. A name of the sections is read with its line; a warning that shows a
+// name beyond ASCII has the whole file read in blocks first, for its encoding.
 TEST_F(Run, BlockBoundariesCutNothing)
 {
-    const std::string K64(65535, 'X'); // a block but one byte
+    const std::string almost(BLOCK - 1, 'X'); // a block but one byte
     struct Case {
         const char *what;
         std::string name;
         bool utf8;
     };
     const Case names[] = {
-        {"an é cut by the boundary", K64 + "\xC3\xA9", true},
-        {"a Windows-1250 é at the boundary, a UTF-8 é after it", K64 + "\xE9\xC3\xA9", false},
-        {"a Windows-1250 é in the second block", K64 + "XXXXX\xE9", false},
-        {"a four-byte character cut by the boundary", K64.substr(2) + "\xF0\x9F\x98\x80", true},
+        {"an é cut by the boundary", almost + "\xC3\xA9", true},
+        {"a Windows-1250 é at the boundary, a UTF-8 é after it", almost + "\xE9\xC3\xA9", false},
+        {"a Windows-1250 é in the second block", almost + "XXXXX\xE9", false},
+        {"a four-byte character cut by the boundary", almost.substr(2) + "\xF0\x9F\x98\x80", true},
     };
     for (const Case &c : names) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(verdict_bytes(c.name + ",B\nB,C\n\nB->C\n"),
+        // The name "é " is warned of, and shown.
+        err.str("");
+        EXPECT_EQ(verdict_bytes(c.name + ",\xC3\xA9 ,B\nB,C\n\nB->C\n"),
                   c.utf8 ? "vesztes\xC3\xA9gmentes" : "vesztes\xE9gmentes");
+        EXPECT_NE(err.str().find(c.utf8 ? "\"\xC3\xA9 \"" : "\"\xC4\x82\xC2\xA9 \""),
+                  std::string::npos)
+            << err.str();
     }
     // After the dependency section the tail starts a block: its arrow at the block's last byte.
     const std::string head = "A,B\nB,C\n\nB->C\n\n";
-    for (const std::string &tail : {K64 + "->\n", K64 + "-\n>\n"}) {
-        SCOPED_TRACE(tail.substr(65535));
+    for (const std::string &tail : {almost + "->\n", almost + "-\n>\n"}) {
+        SCOPED_TRACE(tail.substr(BLOCK - 1));
         err.str("");
         ASSERT_TRUE(load(head + tail));
         EXPECT_EQ(vm_e(), 1);
-        bool arrow = tail[65536] == '>';
+        bool arrow = tail[BLOCK] == '>';
         EXPECT_EQ(err.str().find(":6: figyelmeztetés: a sor függőségnek látszik") !=
                       std::string::npos,
                   arrow)
@@ -243,26 +254,30 @@ TEST_F(Run, BlockBoundariesCutNothing)
             << err.str();
     // A character of the tail cut by a block boundary, and one cut by the end of the file.
     const Case tails[] = {
-        {"an é cut by the boundary", K64 + "\xC3\xA9\n", true},
-        {"a three-byte character cut after its first byte", K64 + "\xE2\x82\xAC", true},
-        {"a three-byte character cut after its second byte", K64.substr(1) + "\xE2\x82\xAC", true},
-        {"a four-byte character cut after its third byte", K64.substr(2) + "\xF0\x9F\x98\x80",
+        {"an é cut by the boundary", almost + "\xC3\xA9\n", true},
+        {"a three-byte character cut after its first byte", almost + "\xE2\x82\xAC", true},
+        {"a three-byte character cut after its second byte", almost.substr(1) + "\xE2\x82\xAC",
          true},
-        {"a Windows-1250 é after the boundary", K64 + "\xC3\xA9\xE9", false},
+        {"a four-byte character cut after its third byte", almost.substr(2) + "\xF0\x9F\x98\x80",
+         true},
+        {"a Windows-1250 é after the boundary", almost + "\xC3\xA9\xE9", false},
         {"a lead at the end of the file", "\xC3\xA9\n\xC3", false},
-        {"a lead at the end of a block and of the file", K64 + "\xE2", false},
+        {"a lead at the end of a block and of the file", almost + "\xE2", false},
         {"a character cut by a line feed", "\xC3\n\xA9", false},
+        {"a lead at the end of a block, no continuation after it", almost + "\xC3(\xC3\xA9", false},
     };
     for (const Case &c : tails) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(verdict_bytes(head + c.name),
                   c.utf8 ? "vesztes\xC3\xA9gmentes" : "vesztes\xE9gmentes");
     }
+    // Nor does the end of a line of the sections join the halves of a character around it.
+    EXPECT_EQ(verdict_bytes("A,B\xC3\n\xA9,B\xC3\n\nB\xC3->\xA9\n"), "vesztes\xE9gmentes");
     // The copy drops the CR of a CR LF, and only that, where a block ends between the two too: a
     // block of the tail, copied as it is read, and one of the whole file, copied after a reading
     // that stopped at the dependencies.
     for (const std::string &tail :
-         {K64 + "\r\nZ\rW\r", std::string(65535 - head.size(), 'Y') + "\r\nZ\rW\r"}) {
+         {almost + "\r\nZ\rW\r", std::string(BLOCK - 1 - head.size(), 'Y') + "\r\nZ\rW\r"}) {
         ASSERT_TRUE(load(head + tail));
         const std::string copy =
             head + tail.substr(0, tail.find('\r')) + "\nZ\rW\r\n\nvesztes\xE9gmentes";
@@ -292,8 +307,10 @@ TEST_F(Run, MessagesShowNamesInTheWholeFilesEncoding)
     };
     const Case cases[] = {
         {"no tail", "", true},
-        {"a tail of UTF-8", std::string(70000, 'x') + "\xC5\x91\n", true},
-        {"a Windows-1250 é at the end of a long tail", std::string(70000, 'x') + "\xE9\n", false},
+        {"a tail of UTF-8, a character cut by the first block's end",
+         std::string(BLOCK - 1 - head.size(), 'x') + "\xC5\x91\n", true},
+        {"a Windows-1250 é at the end of a long tail", std::string(2 * BLOCK, 'x') + "\xE9\n",
+         false},
         {"a lead at the very end", "x\xC3", false},
     };
     for (const Case &c : cases) {
@@ -342,7 +359,7 @@ TEST_F(Run, ArrowLinesOfALongTailAreCounted)
                                      : round % 3 == 1 ? "-->\n"
                                                       : "xxxxxxx-\n>";
         std::string tail;
-        size_t size = 65536 * (1 + gen() % 3) + gen() % 200;
+        size_t size = BLOCK * (1 + gen() % 3) + gen() % 200;
         while (tail.size() < size)
             tail += alphabet[gen() % alphabet.size()];
         err.str("");

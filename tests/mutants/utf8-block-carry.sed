@@ -1,3 +1,3 @@
 # file: src/text.cpp
 # breaks: a character cut by a block boundary taken as invalid
-s/if (!last \&\& end - p < 4)$/if (false)/
+s/        if (!whole \&\& lead_length(\*p) > static_cast<size_t>(end - p)) {/        if (false) {/

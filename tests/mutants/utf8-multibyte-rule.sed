@@ -1,3 +1,3 @@
 # file: src/text.cpp
 # breaks: a file of pure ASCII read as UTF-8
-s/(valid \&\& multibyte)/valid/
+s/        settle(cut_size == 0 \&\& multibyte);/        settle(cut_size == 0);/
