@@ -271,8 +271,9 @@ TEST_F(Run, BlockBoundariesCutNothing)
         EXPECT_EQ(verdict_bytes(head + c.name),
                   c.utf8 ? "vesztes\xC3\xA9gmentes" : "vesztes\xE9gmentes");
     }
-    // Nor does the end of a line of the sections join the halves of a character around it.
-    EXPECT_EQ(verdict_bytes("A,B\xC3\n\xA9,B\xC3\n\nB\xC3->\xA9\n"), "vesztes\xE9gmentes");
+    // Nor does the end of a line of the sections join the halves of a character around it: here
+    // each line of the sections that ends in C3 is followed by one that starts with A9.
+    EXPECT_EQ(verdict_bytes("A,B,X\xC3\n\xA9,B,A\n\nA,B->X\xC3\n\n\xA9\n"), "vesztes\xE9gmentes");
     // The copy drops the CR of a CR LF, and only that, where a block ends between the two too: a
     // block of the tail, copied as it is read, and one of the whole file, copied after a reading
     // that stopped at the dependencies.

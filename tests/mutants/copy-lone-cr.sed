@@ -1,3 +1,3 @@
 # file: src/report.cpp
 # breaks: a CR that ends no line dropped from the copy
-s/            else if (\*p != .\\n.)$/            else if (false)/
+s/        else if (\*p != .\\n.)$/        else if (false)/

@@ -1,3 +1,3 @@
 # file: src/read.cpp
 # breaks: a component with a bare - warned of as a dependency
-/static void warn_component/,/^}/s/str.find("->")/str.find('-')/
+s/                    name.find("->") != name.npos};/                    name.find('-') != name.npos};/
