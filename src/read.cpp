@@ -739,8 +739,7 @@ struct Tail {
     bool dash = false; // the byte before was a "-"
 };
 
-// bits: a bit for each of the 64 bytes at p that equals ch, bit i for byte i
-static uint64_t bits(const char *p, char ch)
+uint64_t byte_bits(const char *p, char ch)
 {
     uint64_t mask = 0;
 #ifdef __SSE2__
@@ -786,8 +785,8 @@ static int arrow_lines(const char *p, const char *end, Tail &at)
 {
     int n = 0;
     for (; end - p >= 64; p += 64) {
-        uint64_t dashes = bits(p, '-'), feeds = bits(p, '\n');
-        uint64_t arrows = bits(p, '>') & (dashes << 1 | (at.dash ? 1 : 0)); // at their ">"
+        uint64_t dashes = byte_bits(p, '-'), feeds = byte_bits(p, '\n');
+        uint64_t arrows = byte_bits(p, '>') & (dashes << 1 | (at.dash ? 1 : 0)); // at their ">"
         uint64_t events = arrows | feeds;
         // The events whose last event before them is a line feed (or, for the first, the line
         // at hand holding no arrow yet): adding a bit just past each feed to the places without

@@ -1,6 +1,8 @@
 // report.cpp: the output file, a copy of the input file followed by the verdict in words.
 #include "tableau.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 
@@ -27,27 +29,82 @@ void drop_copy()
     copying = broken = cr_held = false;
 }
 
+// copy_group: puts the 64 bytes at p into w as copy_bytes does, the byte after them known; returns
+// the end of what it put
+static char *copy_group(const char *p, char *w)
+{
+    // Where a few CR LF stand, the runs between them go 64 bytes at a time, each overwritten by
+    // the next from its end on; where many stand, the bytes go one by one, or for empty lines
+    // alone only their line feeds.
+    static uint64_t word[16]; // the 64 bytes, and room for a run's copy to read past them
+    uint64_t crs = byte_bits(p, '\r'), lfs = byte_bits(p, '\n');
+    uint64_t drop = crs & (lfs >> 1 | uint64_t(p[64] == '\n') << 63);
+    int drops = __builtin_popcountll(drop);
+    std::memcpy(word, p, 64);
+    const char *bytes = reinterpret_cast<const char *>(word);
+    if (drops <= 8) {
+        int from = 0;
+        for (; drop != 0; drop &= drop - 1) {
+            int cr = __builtin_ctzll(drop);
+            std::memcpy(w, bytes + from, 64);
+            w += cr - from;
+            from = cr + 1;
+        }
+        std::memcpy(w, bytes + from, 64);
+        return w + 64 - from;
+    }
+    if ((crs | lfs) == ~uint64_t(0) && crs == drop) {
+        std::memset(w, '\n', 64 - drops);
+        return w + 64 - drops;
+    }
+    for (int i = 0; i < 64; i++) {
+        *w = bytes[i];
+        w += ~drop >> i & 1;
+    }
+    return w;
+}
+
 // copy_bytes: copies the next n bytes of the input at p into out as the readers see its lines:
 // the CR of each CR LF dropped, every other byte as it is. A CR at the end waits for the next
 // byte, of the next bytes or of none.
 void copy_bytes(const char *p, size_t n)
 {
-    const char *end = p + n;
-    if (n == 0)
-        return;
-    if (cr_held && *p != '\n')
-        out.put('\r');
-    cr_held = false;
-    for (const char *q; p < end && (q = static_cast<const char *>(
-                                        std::memchr(p, '\r', static_cast<size_t>(end - p))));) {
-        out.write(p, q - p);
-        p = q + 1;
-        if (p == end)
-            cr_held = true;
-        else if (*p != '\n')
-            out.put('\r');
+    // A block at a time, gathered in kept and written with one call, so that a file of CR LF
+    // lines costs no call a line. The CRs are found with memchr and the runs between them copied
+    // whole; where they stand close together, 64 bytes go at once by their masks.
+    static char kept[BLOCK + 64];
+    for (const char *end = p + n; p < end;) {
+        const char *stop = p + std::min<size_t>(static_cast<size_t>(end - p), BLOCK);
+        char *w = kept;
+        if (cr_held && *p != '\n')
+            *w++ = '\r';
+        cr_held = false;
+        while (p < stop) {
+            auto q = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
+            if (q == nullptr)
+                q = stop;
+            if (q - p < 16 && stop - p > 64) {
+                w = copy_group(p, w);
+                p += 64;
+                continue;
+            }
+            if (q == stop && w == kept) {
+                out.write(p, stop - p); // most files hold no CR: their blocks go as they are
+                p = stop;
+                break;
+            }
+            std::memcpy(w, p, static_cast<size_t>(q - p));
+            w += q - p;
+            p = q;
+            if (p == stop)
+                break;
+            if (++p == stop)
+                cr_held = true;
+            else if (*p != '\n')
+                *w++ = '\r';
+        }
+        out.write(kept, w - kept);
     }
-    out.write(p, end - p);
 }
 
 void copy_broken()

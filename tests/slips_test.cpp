@@ -294,6 +294,38 @@ TEST_F(Run, BlockBoundariesCutNothing)
     }
 }
 
+// The copy drops the CR of every CR LF and keeps every other CR, however close they stand: in
+// random tails of one to three blocks, CR LF rare, everywhere, between empty lines only or with a
+// lone CR among them, and a CR at every place of 64 bytes at once.
+TEST_F(Run, CopyDropsTheCrOfEveryCrLf)
+{
+    const std::string head = "A,B\nB,C\n\nB->C\n\n";
+    std::mt19937 gen(11);
+    for (int round = 0; round < 16; round++) {
+        SCOPED_TRACE(round);
+        const std::vector<std::string> pieces[] = {
+            {"a line of notes\r\n", "x", "\r"},
+            {"\r\n", "x\r\n", "\n", "\r"},
+            {"\r\n"},
+            {"\r\n", "\r\n", "\r\n", "\r\r\n", "\r"},
+        };
+        const std::vector<std::string> &from = pieces[round % 4];
+        std::string tail;
+        size_t size = BLOCK * (1 + gen() % 3) + gen() % 200;
+        while (tail.size() < size)
+            tail += from[gen() % from.size()];
+        std::string copy;
+        for (size_t i = 0; i < tail.size(); i++)
+            if (!(tail[i] == '\r' && i + 1 < tail.size() && tail[i + 1] == '\n'))
+                copy += tail[i];
+        ASSERT_TRUE(load(head + tail));
+        ASSERT_EQ(vm_e(), 1);
+        inp.close();
+        ASSERT_TRUE(write_report(1));
+        EXPECT_TRUE(read_file(out_name.string()) == head + copy + "\n\nvesztes\xE9gmentes");
+    }
+}
+
 // A message shows a name of the sections in the encoding of the whole file, which may be settled
 // by its last byte: the é of a warning on the first line is that of UTF-8 or, where the tail
 // holds a byte that is no UTF-8, the two letters of Windows-1250. A refused run leaves the output

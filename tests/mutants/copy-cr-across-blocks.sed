@@ -1,3 +1,3 @@
 # file: src/report.cpp
 # breaks: the CR of a CR LF cut by a block boundary kept
-s/        if (p == end)$/        if (false)/
+s/            if (++p == stop)$/            if (++p == stop \&\& false)/
