@@ -401,6 +401,10 @@ void compare_large(const std::string &program, const fs::path &dir)
         {"text_tail", TINY + "\n", "a line of notes, copied but never read\n"},
         {"empty_tail", TINY + "\n", "\n"},
         {"arrow_tail", TINY + "\n", "x->y\n"},
+        // The same tails as Windows writes them.
+        {"text_tail_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n",
+         "a line of notes, copied but never read\r\n"},
+        {"empty_tail_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n", "\r\n"},
         {"names_of_1_mb", "", "\n"},
     };
     std::printf("\nFiles of 100 MB, median of 5 runs, against cp of the same file:\n");
