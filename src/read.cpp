@@ -19,6 +19,11 @@
 #include <emmintrin.h>
 #endif
 
+// Long names, lines and tails are looked at sixteen bytes at once (GCC's and Clang's vectors,
+// which the MinGW build has as well).
+typedef unsigned char Bytes __attribute__((vector_size(16)));
+typedef signed char Hits __attribute__((vector_size(16))); // what comparing Bytes gives
+
 static bool unseparated = false; // the file ended in the components, without an empty line
 
 // read_line: reads the next line of in, without its line feed or a CR before it, into line;
@@ -171,7 +176,6 @@ bool control(unsigned char ch)
 // lines can be megabytes long
 static bool has_control(std::string_view text)
 {
-    typedef unsigned char Bytes __attribute__((vector_size(16)));
     size_t i = 0;
     for (; i + 16 <= text.size(); i += 16) {
         Bytes x;
@@ -704,7 +708,6 @@ static int line_breaks(const char *p, const char *end)
 {
     // A comparison of sixteen bytes at once gives -1 in each byte that is a line feed; the
     // bytes of sums take at most 255 of them before they are added up.
-    typedef unsigned char Bytes __attribute__((vector_size(16)));
     int n = 0;
     while (end - p >= 16) {
         Bytes sums = {};
@@ -739,32 +742,37 @@ struct Tail {
     bool dash = false; // the byte before was a "-"
 };
 
+// sixteen: the sixteen bytes at p
+static Bytes sixteen(const char *p)
+{
+    Bytes x;
+    std::memcpy(&x, p, 16);
+    return x;
+}
+
+// hit_bits: a bit for each of the sixteen bytes of hit that is -1 (each is 0 or -1), bit i for
+// byte i
+static uint64_t hit_bits(Hits hit)
+{
+#ifdef __SSE2__
+    // x86 (the Windows build's target too) gathers the top bits of sixteen bytes at once.
+    return static_cast<uint16_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(hit)));
+#else
+    // Each byte keeps the bit of its place in its eight, and one multiplication adds the eight
+    // bits into the top byte.
+    const Hits places = {1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128};
+    uint64_t half[2];
+    Hits kept = hit & places;
+    std::memcpy(half, &kept, 16);
+    return (half[0] * 0x0101010101010101u >> 56) | (half[1] * 0x0101010101010101u >> 56) << 8;
+#endif
+}
+
 uint64_t byte_bits(const char *p, char ch)
 {
     uint64_t mask = 0;
-#ifdef __SSE2__
-    // x86 (the Windows build's target too) gathers the top bit of sixteen compared bytes at once.
-    for (int k = 0; k < 4; k++) {
-        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 16 * k));
-        uint32_t hit =
-            static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, _mm_set1_epi8(ch))));
-        mask |= uint64_t(hit) << (16 * k);
-    }
-#else
-    // Sixteen bytes compared at once give 0xFF where they equal ch; each keeps the bit of its
-    // place in its eight, and one multiplication adds the eight bits into the top byte.
-    typedef unsigned char Bytes __attribute__((vector_size(16)));
-    const Bytes places = {1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128};
-    for (int k = 0; k < 4; k++) {
-        Bytes x;
-        std::memcpy(&x, p + 16 * k, 16);
-        Bytes hit = (x == static_cast<unsigned char>(ch)) & places;
-        uint64_t half[2];
-        std::memcpy(half, &hit, 16);
-        for (int h = 0; h < 2; h++)
-            mask |= (half[h] * 0x0101010101010101u >> 56) << (16 * k + 8 * h);
-    }
-#endif
+    for (int k = 0; k < 4; k++)
+        mask |= hit_bits(sixteen(p + 16 * k) == static_cast<unsigned char>(ch)) << 16 * k;
     return mask;
 }
 
@@ -785,8 +793,14 @@ static int arrow_lines(const char *p, const char *end, Tail &at)
 {
     int n = 0;
     for (; end - p >= 64; p += 64) {
-        uint64_t dashes = byte_bits(p, '-'), feeds = byte_bits(p, '\n');
-        uint64_t arrows = byte_bits(p, '>') & (dashes << 1 | (at.dash ? 1 : 0)); // at their ">"
+        uint64_t dashes = 0, feeds = 0, ends = 0; // the "-", the line feeds and the ">"
+        for (int k = 0; k < 4; k++) {
+            Bytes x = sixteen(p + 16 * k);
+            dashes |= hit_bits(x == '-') << 16 * k;
+            feeds |= hit_bits(x == '\n') << 16 * k;
+            ends |= hit_bits(x == '>') << 16 * k;
+        }
+        uint64_t arrows = ends & (dashes << 1 | (at.dash ? 1 : 0)); // at their ">"
         uint64_t events = arrows | feeds;
         // The events whose last event before them is a line feed (or, for the first, the line
         // at hand holding no arrow yet): adding a bit just past each feed to the places without
