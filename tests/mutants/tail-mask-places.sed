@@ -1,3 +1,3 @@
 # file: src/read.cpp
-# breaks: the 64-byte masks with their sixteen-byte parts at the wrong places
-s/        mask |= uint64_t(hit) << (16 \* k);/        mask |= uint64_t(hit) << (8 * k);/
+# breaks: the line feeds' mask of 64 bytes with its sixteen-byte parts at the wrong places
+s/            feeds |= hit_bits(x == '\\n') << 16 \* k;/            feeds |= hit_bits(x == '\\n') << 8 * k;/
