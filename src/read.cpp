@@ -24,6 +24,32 @@
 typedef unsigned char Bytes __attribute__((vector_size(16)));
 typedef signed char Hits __attribute__((vector_size(16))); // what comparing Bytes gives
 
+// sixteen: the sixteen bytes at p
+static Bytes sixteen(const char *p)
+{
+    Bytes x;
+    std::memcpy(&x, p, 16);
+    return x;
+}
+
+// hit_bits: a bit for each of the sixteen bytes of hit that is -1 (each is 0 or -1), bit i for
+// byte i
+static uint64_t hit_bits(Hits hit)
+{
+#ifdef __SSE2__
+    // x86 (the Windows build's target too) gathers the top bits of sixteen bytes at once.
+    return static_cast<uint16_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(hit)));
+#else
+    // Each byte keeps the bit of its place in its eight, and one multiplication adds the eight
+    // bits into the top byte.
+    const Hits places = {1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128};
+    uint64_t half[2];
+    Hits kept = hit & places;
+    std::memcpy(half, &kept, 16);
+    return (half[0] * 0x0101010101010101u >> 56) | (half[1] * 0x0101010101010101u >> 56) << 8;
+#endif
+}
+
 static bool unseparated = false; // the file ended in the components, without an empty line
 
 // read_line: reads the next line of in, without its line feed or a CR before it, into line;
@@ -178,12 +204,8 @@ static bool has_control(std::string_view text)
 {
     size_t i = 0;
     for (; i + 16 <= text.size(); i += 16) {
-        Bytes x;
-        std::memcpy(&x, text.data() + i, 16);
-        auto hit = (x < 0x20) | (x == 0x7F); // each byte 0 or -1
-        uint64_t half[2];
-        std::memcpy(half, &hit, 16);
-        if ((half[0] | half[1]) != 0)
+        Bytes x = sixteen(text.data() + i);
+        if (hit_bits((x < 0x20) | (x == 0x7F)) != 0)
             return true;
     }
     return std::any_of(text.begin() + i, text.end(), [](unsigned char ch) { return control(ch); });
@@ -711,11 +733,8 @@ static int line_breaks(const char *p, const char *end)
     int n = 0;
     while (end - p >= 16) {
         Bytes sums = {};
-        for (int k = 0; k < 255 && end - p >= 16; k++, p += 16) {
-            Bytes x;
-            std::memcpy(&x, p, 16);
-            sums -= x == '\n';
-        }
+        for (int k = 0; k < 255 && end - p >= 16; k++, p += 16)
+            sums -= sixteen(p) == '\n';
         for (int i = 0; i < 16; i++)
             n += sums[i];
     }
@@ -741,32 +760,6 @@ struct Tail {
     bool fresh = true; // the line at hand holds no arrow yet
     bool dash = false; // the byte before was a "-"
 };
-
-// sixteen: the sixteen bytes at p
-static Bytes sixteen(const char *p)
-{
-    Bytes x;
-    std::memcpy(&x, p, 16);
-    return x;
-}
-
-// hit_bits: a bit for each of the sixteen bytes of hit that is -1 (each is 0 or -1), bit i for
-// byte i
-static uint64_t hit_bits(Hits hit)
-{
-#ifdef __SSE2__
-    // x86 (the Windows build's target too) gathers the top bits of sixteen bytes at once.
-    return static_cast<uint16_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(hit)));
-#else
-    // Each byte keeps the bit of its place in its eight, and one multiplication adds the eight
-    // bits into the top byte.
-    const Hits places = {1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128};
-    uint64_t half[2];
-    Hits kept = hit & places;
-    std::memcpy(half, &kept, 16);
-    return (half[0] * 0x0101010101010101u >> 56) | (half[1] * 0x0101010101010101u >> 56) << 8;
-#endif
-}
 
 uint64_t byte_bits(const char *p, char ch)
 {
