@@ -178,11 +178,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::cin.rdbuf(keyboard);
     }
 
-    // The first line's words as the command line: the options are taken or refused, wherever.
+    // The first line's words as the command line: the options are taken or refused, wherever. A
+    // command line's argument ends at its first NUL, as the program sees it.
     std::istringstream line(input.substr(0, input.find('\n')));
     std::vector<std::string> words = {"lossless"};
     for (std::string w; words.size() < 9 && line >> w;)
-        words.push_back(w);
+        words.push_back(w.substr(0, w.find('\0')));
     std::vector<char *> argv;
     for (std::string &w : words)
         argv.push_back(w.data());
