@@ -725,34 +725,12 @@ static void echo_dep(int d)
     std::cout.write(line, p - line);
 }
 
-// line_breaks: the line feeds from p up to end, counted sixteen bytes at a time
-static int line_breaks(const char *p, const char *end)
+// warn_not_read: warns of line, which holds an arrow after the dependency section
+static void warn_not_read(int line)
 {
-    // A comparison of sixteen bytes at once gives -1 in each byte that is a line feed; the
-    // bytes of sums take at most 255 of them before they are added up.
-    int n = 0;
-    while (end - p >= 16) {
-        Bytes sums = {};
-        for (int k = 0; k < 255 && end - p >= 16; k++, p += 16)
-            sums -= sixteen(p) == '\n';
-        for (int i = 0; i < 16; i++)
-            n += sums[i];
-    }
-    for (; p < end; p++)
-        n += *p == '\n';
-    return n;
-}
-
-// warn_not_read: warns of line, which holds an arrow after the dependency section, unless warned
-// is that line already; warned becomes it
-static void warn_not_read(int line, int &warned)
-{
-    if (warned == line)
-        return;
     figyelmeztet(inp_name, line,
                  "a sor függőségnek látszik, de csak másolat lesz: az előtte álló üres sor lezárta "
                  "a függőségeket");
-    warned = line;
 }
 
 // Tail: where the scan of the lines after the dependency section stands between two blocks
@@ -781,8 +759,9 @@ static int ones(uint64_t x)
 }
 
 // arrow_lines: the lines from p up to end that hold an arrow, the one at hand counted only when
-// it holds none yet, as at counts them; 64 bytes at a time
-static int arrow_lines(const char *p, const char *end, Tail &at)
+// it holds none yet, as at counts them; 64 bytes at a time. Where line is given, each is warned
+// of at its number, and *line goes on by the line feeds.
+static int arrow_lines(const char *p, const char *end, Tail &at, int *line)
 {
     int n = 0;
     for (; end - p >= 64; p += 64) {
@@ -798,8 +777,13 @@ static int arrow_lines(const char *p, const char *end, Tail &at)
         // The events whose last event before them is a line feed (or, for the first, the line
         // at hand holding no arrow yet): adding a bit just past each feed to the places without
         // an event carries it through them to the next event.
-        uint64_t after_feed = ~events + (feeds << 1 | (at.fresh ? 1 : 0));
-        n += ones(arrows & after_feed);
+        uint64_t counted = arrows & (~events + (feeds << 1 | (at.fresh ? 1 : 0)));
+        n += ones(counted);
+        // Each counted arrow's line: the line feeds before it in the 64 bytes.
+        for (uint64_t rest = counted; line != nullptr && rest != 0; rest &= rest - 1)
+            warn_not_read(*line + ones(feeds & ((rest & (0 - rest)) - 1)));
+        if (line != nullptr)
+            *line += ones(feeds);
         if (events != 0)
             at.fresh = (feeds >> (63 - __builtin_clzll(events)) & 1) != 0;
         at.dash = (dashes >> 63) != 0;
@@ -808,8 +792,12 @@ static int arrow_lines(const char *p, const char *end, Tail &at)
         if (*p == '>' && at.dash && at.fresh) {
             n++;
             at.fresh = false;
+            if (line != nullptr)
+                warn_not_read(*line);
         }
         at.fresh = at.fresh || *p == '\n';
+        if (line != nullptr && *p == '\n')
+            ++*line;
         at.dash = *p == '-';
     }
     return n;
@@ -820,37 +808,21 @@ static int arrow_lines(const char *p, const char *end, Tail &at)
 // encoding's check and, where copy is set, to the output as they are read
 static void read_tail(int line, bool copy)
 {
-    // In blocks, the arrows found with memchr and the lines counted only up to them, so that a
-    // long tail costs little time and one block of memory. An arrow that a block cuts is seen by
+    // In blocks, so that a long tail costs one block of memory, and 64 bytes at a time, so that
+    // no byte of it (a line of "-", of ">") costs a call. An arrow that a block cuts is seen by
     // the "-" that ends the block. Once no more warning is shown, the lines that hold an arrow
-    // are only counted, 64 bytes at a time.
+    // are only counted.
     static char block[BLOCK];
-    int warned = 0; // the last line warned of
     Tail at;
     while (inp.read(block, sizeof block), inp.gcount() > 0) {
         size_t n = static_cast<size_t>(inp.gcount());
-        const char *end = block + n, *counted = block;
         note_utf8(block, n, false);
         if (copy)
             copy_bytes(block, n);
-        if (warnings_full()) {
-            count_warnings(arrow_lines(block, end, at));
-            continue;
-        }
-        if (at.dash && block[0] == '>')
-            warn_not_read(line, warned);
-        for (const char *q = block;
-             (q = static_cast<const char *>(std::memchr(q, '-', static_cast<size_t>(end - q))));
-             q++) {
-            if (q + 1 < end && q[1] == '>') {
-                line += line_breaks(counted, q);
-                counted = q;
-                warn_not_read(line, warned);
-            }
-        }
-        at.dash = end[-1] == '-';
-        line += line_breaks(counted, end);
-        at.fresh = warned != line;
+        if (warnings_full())
+            count_warnings(arrow_lines(block, block + n, at, nullptr));
+        else
+            arrow_lines(block, block + n, at, &line);
     }
     end_utf8();
     if (copy && inp.bad())
