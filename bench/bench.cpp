@@ -401,6 +401,7 @@ void compare_large(const std::string &program, const fs::path &dir)
         {"text_tail", TINY + "\n", "a line of notes, copied but never read\n"},
         {"empty_tail", TINY + "\n", "\n"},
         {"arrow_tail", TINY + "\n", "x->y\n"},
+        {"dash_tail", TINY + "\n", std::string(79, '-') + "\n"}, // lines of dashes, no arrow
         // The same tails as Windows writes them.
         {"text_tail_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n",
          "a line of notes, copied but never read\r\n"},

@@ -1,3 +1,3 @@
 # file: src/read.cpp
-# breaks: an arrow cut by a block boundary missed after the dependency section
-s/        if (at.dash \&\& block\[0\] == .>.)$/        if (false)/
+# breaks: an arrow cut by a block boundary, or by 64 bytes, missed after the dependency section
+s/        at.dash = (dashes >> 63) != 0;/        at.dash = false;/
