@@ -285,15 +285,138 @@ struct Taken {
     bool arrow;    // it holds "->"
 };
 
-// warn_component: warns of the first likely slip in component line r (in str), whose names are
+// The component lines are read name by name from blocks of the file, each name straight into
+// its own string: a line of long names is never held whole beside them. A name that runs past
+// the block is first followed to its end, and then read again into a string of its size, so
+// that a name of megabytes is neither copied as it grows nor given more room than it fills.
+static char ahead[BLOCK];       // the input's bytes from ahead_at on
+static std::streamoff ahead_at; // where ahead starts in the input
+static size_t ahead_n;          // the bytes in ahead
+static size_t ahead_i;          // the next byte of ahead to read
+static const char *line_feed;   // the first line feed in ahead from where it was looked for on,
+                                // ahead's end for none, null before it is looked for
+static int stopped;             // what ended the name taken last
+const int READ_ERROR = -2;      // what take_name returns when the input can't be read
+
+// fill_ahead: the input's next block into ahead; false at the end of the input
+static bool fill_ahead()
+{
+    ahead_at += static_cast<std::streamoff>(ahead_n);
+    inp.read(ahead, BLOCK);
+    ahead_n = static_cast<size_t>(inp.gcount());
+    ahead_i = 0;
+    line_feed = nullptr;
+    return ahead_n > 0;
+}
+
+// name_end: the first comma or line feed in ahead from i on, or ahead's end
+static const char *name_end(size_t i)
+{
+    const char *p = ahead + i, *end = ahead + ahead_n;
+    if (line_feed == nullptr || line_feed < p) {
+        line_feed = static_cast<const char *>(std::memchr(p, '\n', end - p));
+        line_feed = line_feed ? line_feed : end;
+    }
+    const char *comma = static_cast<const char *>(std::memchr(p, ',', line_feed - p));
+    return comma ? comma : line_feed;
+}
+
+// long_name: the name that begins at ahead_i and runs past the block, followed to its end and
+// read into name; returns the byte that ends it, ',' or '\n', or EOF at the file's end
+static int long_name(std::string &name)
+{
+    std::streamoff start = ahead_at + static_cast<std::streamoff>(ahead_i);
+    size_t size = ahead_n - ahead_i;
+    int stop = EOF;
+    while (stop == EOF && fill_ahead()) {
+        const char *end = name_end(0);
+        size += static_cast<size_t>(end - ahead);
+        stop = end < ahead + ahead_n ? *end : EOF;
+    }
+    if (inp.bad())
+        return READ_ERROR;
+    inp.clear();
+    inp.seekg(start);
+    name.resize(size);
+    if (!inp.read(&name[0], static_cast<std::streamsize>(size)))
+        return READ_ERROR;
+    ahead_at = start + static_cast<std::streamoff>(size);
+    ahead_n = 0;
+    fill_ahead();
+    ahead_i = stop == EOF ? 0 : 1;
+    return stop;
+}
+
+// take_name: the next name of a component line into name; returns the byte that ends it, ','
+// or '\n', EOF at the file's end, or READ_ERROR
+static int take_name(std::string &name)
+{
+    name.clear();
+    if (ahead_i == ahead_n && !fill_ahead())
+        return stopped = inp.bad() ? READ_ERROR : EOF;
+    const char *end = name_end(ahead_i);
+    if (end == ahead + ahead_n)
+        return stopped = long_name(name);
+    name.assign(ahead + ahead_i, static_cast<size_t>(end - (ahead + ahead_i)));
+    ahead_i = static_cast<size_t>(end - ahead) + 1;
+    return stopped = *end;
+}
+
+// read_names: the names of the next component line into names, each looked over into taken as
+// soon as it is read, while its bytes are at hand, and the line to the encoding's check; returns
+// how many, 0 for an empty line, NAMES + 1 for a line of more (the rest of it left unread), -1
+// when the input can't be read
+static int read_names(std::string *names, Taken *taken)
+{
+    for (int k = 0;; k++) {
+        if (k == NAMES)
+            return NAMES + 1;
+        int stop = take_name(names[k]);
+        if (stop == READ_ERROR)
+            return -1;
+        // The CR of a CR LF is dropped, as from every line: any other CR is part of a name.
+        if (stop == '\n' && !names[k].empty() && names[k].back() == '\r')
+            names[k].pop_back();
+        std::string_view name = names[k];
+        note_utf8(name.data(), name.size(), stop != ',');
+        bool hyphen = name.find('-') != name.npos;
+        taken[k] = {name_hash(name), plain_name(name), hyphen,
+                    hyphen && name.find("->") != name.npos};
+        if (stop != ',')
+            return k == 0 && names[0].empty() ? 0 : k + 1;
+        note_utf8(",", 1, false);
+    }
+}
+
+// end_section: leaves inp just behind the empty line that ends the components, or at the end of
+// the file, where reading the lines one by one would have left it
+static void end_section()
+{
+    inp.clear();
+    if (stopped == EOF)
+        inp.setstate(std::ios::eofbit | std::ios::failbit);
+    else
+        inp.seekg(ahead_at + static_cast<std::streamoff>(ahead_i));
+}
+
+// line_of: the component line of names[0 … k], as the file has it but for its line end
+static std::string line_of(const std::string *names, int k)
+{
+    std::string line = names[0];
+    for (int l = 1; l <= k; l++)
+        line += "," + names[l];
+    return line;
+}
+
+// warn_component: warns of the first likely slip in component line r, whose names are
 // names[0 … k], taken as taken says
 static void warn_component(int r, const std::string *names, const Taken *taken, int k)
 {
     std::string slip;
-    if (trimmed(str).empty())
+    if (k == 0 && trimmed(names[0]).empty())
         slip = "a csak szóközt vagy tabulátort tartalmazó sor komponens lett; üres sort akart?";
     else if (std::any_of(taken, taken + k + 1, [](const Taken &t) { return t.arrow; }))
-        slip = "a \"" + shown(str) +
+        slip = "a \"" + shown(line_of(names, k)) +
                "\" sor komponens lett, nem függőség; hiányzik előtte az üres sor?";
     for (int l = 0; slip.empty() && l <= k; l++)
         slip = taken[l].plain ? "" : name_slip(names[l]);
@@ -306,31 +429,13 @@ static void warn_component(int r, const std::string *names, const Taken *taken, 
         figyelmeztet(inp_name, r, slip);
 }
 
-// mark_component: enters the names of component line r (in str) in the header row and marks
-// them "0" in row r; false past the limits of a line or of the header row
-static bool mark_component(int r)
+// mark_component: enters the n names of component line r, taken as taken says, in the header
+// row and marks them "0" in row r; false past the limit of the header row
+static bool mark_component(int r, std::string *names, const Taken *taken, int n)
 {
-    std::string names[NAMES];
-    Taken taken[NAMES];
-    int k = 0;
-    // Every character but the comma belongs to a name; a long name is taken in one piece.
-    for (size_t start = 0;; k++) {
-        size_t comma = str.find(',', start);
-        names[k].assign(str, start, comma == std::string::npos ? std::string::npos : comma - start);
-        std::string_view name = names[k];
-        taken[k] = {name_hash(name), plain_name(name), name.find('-') != name.npos,
-                    name.find("->") != name.npos};
-        if (comma == std::string::npos)
-            break;
-        if (k + 1 == NAMES) {
-            hiba(inp_name, r, "egy sorban legfeljebb " + std::to_string(NAMES) + " név lehet");
-            return false;
-        }
-        start = comma + 1;
-    }
-    warn_component(r, names, taken, k);
-    int n = 0;
-    for (int l = 0; l <= k; l++) {
+    warn_component(r, names, taken, n - 1);
+    int cols = 0;
+    for (int l = 0; l < n; l++) {
         int c = header_column(names[l], taken[l].hash);
         if (c < 0 && oszlm == COLS) {
             hiba(inp_name, r,
@@ -343,10 +448,10 @@ static bool mark_component(int r)
             header_hash[c] = taken[l].hash;
         }
         if (tabla[r][c] != "0")
-            comp_cols[r][n++] = c;
+            comp_cols[r][cols++] = c;
         tabla[r][c] = "0";
     }
-    comp_cols[r][n] = 0;
+    comp_cols[r][cols] = 0;
     return true;
 }
 
@@ -386,24 +491,31 @@ bool read_decomp()
         inp.ignore(3);
     if (input_utf16 && !read_utf16())
         return false;
-    // A line of long names grows to megabytes: room for it at once, rather than copy after
-    // copy as it grows. Only the part of the room that a line fills is ever touched; where the
-    // system has no room to give, the line grows as it is read.
+    // A dependency line of long names grows to megabytes: room for it at once, rather than
+    // copy after copy as it grows. Only the part of the room that a line fills is ever touched;
+    // where the system has no room to give, the line grows as it is read.
     std::error_code size_error;
     uintmax_t size = std::filesystem::file_size(inp_name, size_error);
     try {
         str.reserve(size_error ? 0 : static_cast<size_t>(std::min<uintmax_t>(size, LINE_ROOM)));
     } catch (const std::bad_alloc &) {
     }
+    ahead_at = inp.tellg();
+    ahead_n = ahead_i = 0;
     oszlm = 1; // grows with every new name, so that keres serves while the header fills
     // Every line read takes a row, the empty one that ends the section too; line r is row r.
     for (int r = 1;; r++) {
         tabla[r][0] = "r";
-        if (!next_line()) {
+        std::string names[NAMES];
+        Taken taken[NAMES];
+        int n = read_names(names, taken);
+        if (n < 0) {
             hiba(inp_name, r, "olvasási hiba");
             return false;
         }
-        if (str.empty()) {
+        if (n == 0) {
+            end_section();
+            str.clear();
             sorm = r;
             unseparated = inp.eof();
             return true;
@@ -412,7 +524,11 @@ bool read_decomp()
             hiba(inp_name, r, "legfeljebb " + std::to_string(ROWS - 2) + " komponens lehet");
             return false;
         }
-        if (!mark_component(r))
+        if (n > NAMES) {
+            hiba(inp_name, r, "egy sorban legfeljebb " + std::to_string(NAMES) + " név lehet");
+            return false;
+        }
+        if (!mark_component(r, names, taken, n))
             return false;
     }
 }
@@ -434,13 +550,14 @@ static int by_name[COLS]; // the attribute columns, their names in that order
 static Key keys[COLS];    // keys[i]: the key of by_name[i]'s name
 static int named;         // how many
 
-// key_of: the key of name
-static Key key_of(std::string_view name)
+// key_of: the key of name, whose name_hash is hash where that is given
+static Key key_of(std::string_view name, const uint64_t *hash = nullptr)
 {
     Key k{name.size(), 0, 0};
     if (name.size() >= sizeof k.head) {
         std::memcpy(&k.head, name.data(), sizeof k.head);
-        k.hash = name.size() > sizeof k.head ? name_hash(name) : 0;
+        if (name.size() > sizeof k.head)
+            k.hash = hash != nullptr ? *hash : name_hash(name);
         return k;
     }
     // Most names are short: their bytes are gathered one by one.
@@ -517,10 +634,11 @@ static void index_columns()
     named = 0;
     for (int c = 1; c < oszlm; c++)
         by_name[named++] = c;
-    // The header holds each name once, so no two columns compare equal.
+    // The header holds each name once, so no two columns compare equal. Its names were hashed
+    // as they were read, and a long name is not hashed again.
     static Key of[COLS];
     for (int c = 1; c < oszlm; c++)
-        of[c] = key_of(tabla[0][c]);
+        of[c] = key_of(tabla[0][c], &header_hash[c]);
     std::sort(by_name, by_name + named,
               [](int a, int b) { return name_order(of[a], tabla[0][a], of[b], tabla[0][b]) < 0; });
     for (int i = 0; i < named; i++)

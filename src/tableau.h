@@ -21,7 +21,7 @@ const int SIDE = 100;         // places of one column list: at most 99 names and
 const size_t BLOCK = 1 << 18; // the bytes read at once where a file is read in blocks
 
 extern std::ifstream inp;              // the input file, opened by read_decomp and read on by vm_e
-extern std::string str;                // the input line read last, by either reader
+extern std::string str;                // the dependency line read last; empty after the components
 extern std::filesystem::path inp_name; // input file name, from the command line or a prompt
 extern std::filesystem::path out_name; // output file name, likewise
 

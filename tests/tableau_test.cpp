@@ -138,6 +138,48 @@ TEST_F(Run, DecompositionLeavesInputAtDependencies)
     EXPECT_EQ(next, "A,B->C,D");
 }
 
+// The component lines are read in blocks, name by name: a comma, a line feed or a CR LF at a
+// block's end or cut by it, a name longer than a block or two, one that ends the file, read as
+// anywhere else, and the dependencies read from just behind the section.
+TEST_F(Run, ComponentNamesAcrossBlocks)
+{
+    for (const std::string &before : {std::string(), std::string("a,b\n")})
+        for (size_t size : {BLOCK - 3, BLOCK - 2, BLOCK - 1, BLOCK, BLOCK + 1, 2 * BLOCK + 5})
+            for (std::string sep : {",", "\n", "\r\n", "\r,", "\r\r\n"}) {
+                std::string name(size - before.size(), 'N');
+                SCOPED_TRACE(before + std::to_string(size) + " " + (sep == "," ? "," : "eol"));
+                err.str("");
+                ASSERT_TRUE(load(before + name + sep + "B\nB,C\n\nB->C\n"));
+                // The CR of a CR LF goes, any other stays with its name.
+                std::string first = sep[0] == '\r' && sep.back() != '\n' ? name + "\r"
+                                    : sep == "\r\r\n"                    ? name + "\r"
+                                                                         : name;
+                std::string heading = (before.empty() ? "" : "a|b|") + first + "|B|C";
+                EXPECT_EQ(header(), heading);
+                int rows = (before.empty() ? 2 : 3) + (sep.back() == '\n' ? 1 : 0);
+                EXPECT_EQ(sorm, rows + 1);
+                ASSERT_TRUE(read_deps()) << err.str();
+                EXPECT_EQ(fd_count, 1);
+                EXPECT_EQ(list_text(lhs_cols[0]), std::to_string(oszlm - 2));
+                // A CR left in a name is warned of, as a control character.
+                EXPECT_EQ(err.str().find("vezérlőkarakter") != std::string::npos,
+                          first.back() == '\r')
+                    << err.str();
+            }
+    // A long name that ends the file, with a CR of its own or none.
+    for (std::string end : {"", "\r"}) {
+        std::string name(BLOCK + 3, 'N');
+        err.str("");
+        ASSERT_TRUE(load("A\n" + name + end));
+        EXPECT_EQ(header(), "A|" + name + end);
+        EXPECT_EQ(sorm, 3);
+        EXPECT_TRUE(read_deps());
+        EXPECT_NE(err.str().find(":2: figyelmeztetés: a komponensek után nincs függőség"),
+                  std::string::npos)
+            << err.str();
+    }
+}
+
 TEST_F(Run, DecompositionLimits)
 {
     const std::string in = inp_name;
@@ -150,6 +192,8 @@ TEST_F(Run, DecompositionLimits)
         {"29 components", lines(29) + "\n", ""},
         {"29 components, no separator", lines(29), ""},
         {"30 components", lines(30) + "\n", in + ":30: legfeljebb 29 komponens lehet"},
+        {"30 components, the last of 51 names", lines(29) + names(1, 51) + "\n",
+         in + ":30: legfeljebb 29 komponens lehet"},
         {"50 attributes", names(1, 25) + "\n" + names(26, 25) + "\n\n", ""},
         {"51 attributes", names(1, 25) + "\n" + names(26, 26) + "\n\n",
          in + ":2: legfeljebb 50 különböző attribútum lehet"},
