@@ -65,8 +65,10 @@ bool read_line(std::istream &in, std::string &line)
     return !in.bad();
 }
 
-// next_line: reads the next line of inp into str and hands it to the encoding's check; false on
-// a read error
+// next_line: reads the next line of inp into str and hands it to the encoding's check, as a
+// whole line, whose end ends any character; false on a read error. (A run that gets its verdict
+// has no dependency line that ends within a character: its last name is an attribute, whose end
+// the check has already seen in a component line.)
 static bool next_line()
 {
     if (!read_line(inp, str))

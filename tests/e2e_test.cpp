@@ -475,6 +475,11 @@ const std::vector<Row> &rows()
          "hiányzik előtte az üres sor?\n" +
              NO_DEPENDENCY(3),
          0, "A,B\nB,C\nB->C\n\n\n" + NOT_OK},
+        {"slip_empty_line_forgotten_before_a_long_left_side", io, "", "A,B\nB,C\nA,B->C\n", "\n",
+         "lossless: in.txt:3: figyelmeztetés: a \"A,B->C\" sor komponens lett, nem függőség; "
+         "hiányzik előtte az üres sor?\n" +
+             NO_DEPENDENCY(3),
+         0, "A,B\nB,C\nA,B->C\n\n\n" + NOT_OK},
         {"slip_two_empty_lines", io, "", "A,B\nB,C\n\n\nB->C\n", "\n",
          NO_DEPENDENCY(3) + NOT_READ(5), 0, "A,B\nB,C\n\n\nB->C\n\n\n" + NOT_OK},
         {"slip_empty_line_of_blanks", io, "", "A,B\nB,C\n \t\nB->C\n", "\n",

@@ -50,6 +50,7 @@ TEST_F(Run, EncodingAtEveryBoundaryOfUtf8)
         {"lead FF", "\xFF", false},
         {"a continuation byte alone", "\x80", false},
         {"a lead without its continuation", "\xC3(", false},
+        {"a character cut by a comma", "X\xC3,\xA9", false}, // two names, neither UTF-8
         {"a continuation byte that is C0", "\xC3\xC0", false},
         {"é in Windows-1250", "\xE9", false},
         // The eight-byte blocks: a byte beyond ASCII at the ends of the first block and in the tail

@@ -1,3 +1,3 @@
 # file: src/read.cpp
 # breaks: a component with a bare - warned of as a dependency
-s/                    name.find("->") != name.npos};/                    name.find('-') != name.npos};/
+s/                    hyphen \&\& name.find("->") != name.npos};/                    hyphen};/
