@@ -151,9 +151,7 @@ TEST_F(Run, ComponentNamesAcrossBlocks)
                 err.str("");
                 ASSERT_TRUE(load(before + name + sep + "B\nB,C\n\nB->C\n"));
                 // The CR of a CR LF goes, any other stays with its name.
-                std::string first = sep[0] == '\r' && sep.back() != '\n' ? name + "\r"
-                                    : sep == "\r\r\n"                    ? name + "\r"
-                                                                         : name;
+                std::string first = name + (sep[0] == '\r' && sep != "\r\n" ? "\r" : "");
                 std::string heading = (before.empty() ? "" : "a|b|") + first + "|B|C";
                 EXPECT_EQ(header(), heading);
                 int rows = (before.empty() ? 2 : 3) + (sep.back() == '\n' ? 1 : 0);
