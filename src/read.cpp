@@ -878,19 +878,53 @@ static int ones(uint64_t x)
     return static_cast<int>(x * 0x0101010101010101u >> 56);
 }
 
+// byte_sum: the sum of the sixteen bytes of x
+static int byte_sum(Bytes x)
+{
+    // The bytes added in pairs, into sixteen bits each, then the four pairs by one multiplication.
+    uint64_t half[2];
+    std::memcpy(half, &x, 16);
+    const uint64_t low = 0x00FF00FF00FF00FFu;
+    uint64_t pairs =
+        (half[0] & low) + (half[0] >> 8 & low) + (half[1] & low) + (half[1] >> 8 & low);
+    return static_cast<int>(pairs * 0x0001000100010001u >> 48);
+}
+
 // arrow_lines: the lines from p up to end that hold an arrow, the one at hand counted only when
 // it holds none yet, as at counts them; 64 bytes at a time. Where line is given, each is warned
-// of at its number, and *line goes on by the line feeds.
-static int arrow_lines(const char *p, const char *end, Tail &at, int *line)
+// of at its number, and *line goes on by the line feeds. ascii is set when every byte is below
+// 0x80.
+static int arrow_lines(const char *p, const char *end, Tail &at, int *line, bool &ascii)
 {
-    int n = 0;
+    // Most runs of 64 bytes hold no ">", and so end no arrow: their line feeds are only added up
+    // by their places in the sixteen, in feeds_at, which is summed before the next ">" and after
+    // every 63 such runs (a place holds at most 4 a run).
+    int n = 0, quiet = 0;
+    Bytes feeds_at = {}, all = {};
+    auto sum_feeds = [&]() {
+        if (line != nullptr)
+            *line += byte_sum(feeds_at);
+        feeds_at = Bytes{};
+        quiet = 0;
+    };
     for (; end - p >= 64; p += 64) {
+        Bytes x[4] = {sixteen(p), sixteen(p + 16), sixteen(p + 32), sixteen(p + 48)};
+        all |= x[0] | x[1] | x[2] | x[3];
+        if (hit_bits((x[0] == '>') | (x[1] == '>') | (x[2] == '>') | (x[3] == '>')) == 0) {
+            Hits lf = (x[0] == '\n') + (x[1] == '\n') + (x[2] == '\n') + (x[3] == '\n');
+            feeds_at -= reinterpret_cast<Bytes>(lf); // each hit is -1
+            at.fresh = at.fresh || hit_bits(lf != 0) != 0;
+            at.dash = p[63] == '-';
+            if (++quiet == 63)
+                sum_feeds();
+            continue;
+        }
+        sum_feeds();
         uint64_t dashes = 0, feeds = 0, ends = 0; // the "-", the line feeds and the ">"
         for (int k = 0; k < 4; k++) {
-            Bytes x = sixteen(p + 16 * k);
-            dashes |= hit_bits(x == '-') << 16 * k;
-            feeds |= hit_bits(x == '\n') << 16 * k;
-            ends |= hit_bits(x == '>') << 16 * k;
+            dashes |= hit_bits(x[k] == '-') << 16 * k;
+            feeds |= hit_bits(x[k] == '\n') << 16 * k;
+            ends |= hit_bits(x[k] == '>') << 16 * k;
         }
         uint64_t arrows = ends & (dashes << 1 | (at.dash ? 1 : 0)); // at their ">"
         uint64_t events = arrows | feeds;
@@ -908,6 +942,8 @@ static int arrow_lines(const char *p, const char *end, Tail &at, int *line)
             at.fresh = (feeds >> (63 - __builtin_clzll(events)) & 1) != 0;
         at.dash = (dashes >> 63) != 0;
     }
+    sum_feeds();
+    ascii = hit_bits(reinterpret_cast<Hits>(all) < 0) == 0;
     for (; p < end; p++) {
         if (*p == '>' && at.dash && at.fresh) {
             n++;
@@ -919,6 +955,7 @@ static int arrow_lines(const char *p, const char *end, Tail &at, int *line)
         if (line != nullptr && *p == '\n')
             ++*line;
         at.dash = *p == '-';
+        ascii = ascii && static_cast<unsigned char>(*p) < 0x80;
     }
     return n;
 }
@@ -936,13 +973,18 @@ static void read_tail(int line, bool copy)
     Tail at;
     while (inp.read(block, sizeof block), inp.gcount() > 0) {
         size_t n = static_cast<size_t>(inp.gcount());
-        note_utf8(block, n, false);
         if (copy)
             copy_bytes(block, n);
+        bool ascii;
         if (warnings_full())
-            count_warnings(arrow_lines(block, block + n, at, nullptr));
+            count_warnings(arrow_lines(block, block + n, at, nullptr, ascii));
         else
-            arrow_lines(block, block + n, at, &line);
+            arrow_lines(block, block + n, at, &line, ascii);
+        // A block of ASCII, as most are, tells the encoding's check nothing it must look at.
+        if (ascii)
+            note_ascii();
+        else
+            note_utf8(block, n, false);
     }
     end_utf8();
     if (copy && inp.bad())

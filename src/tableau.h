@@ -76,6 +76,7 @@ std::string file_bytes(); // the bytes of the file named inp_name
 void detect_encoding();   // sets input_bom and input_utf16 from the file's first bytes
 void note_utf8(const char *text, size_t n,
                bool whole); // looks at the input's next n bytes for UTF-8; whole: they end a line
+void note_ascii();          // the input's next bytes, one or more, are all below 0x80: as note_utf8
 void end_utf8();            // the whole input has gone through note_utf8
 bool utf8_input(); // the input file is in UTF-8, else in the single-byte code page; looks at the
                    // whole file first where the readers have not reached its end

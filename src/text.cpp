@@ -291,6 +291,13 @@ void note_utf8(const char *text, size_t n, bool whole)
     }
 }
 
+void note_ascii()
+{
+    // No byte below 0x80 goes on with a character: one that the bytes before cut is broken.
+    if (!settled && cut_size > 0)
+        settle(false);
+}
+
 void end_utf8()
 {
     if (!settled)
