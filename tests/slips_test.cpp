@@ -240,13 +240,14 @@ TEST_F(Run, BlockBoundariesCutNothing)
             << err.str();
     }
     // The lines before an arrow of the tail are counted however many: runs of line feeds longer
-    // than the counter's sixteen-byte sums hold, lines of text between them, a block boundary.
+    // than the counter's sixteen-byte sums hold, lines of text between them, a block boundary;
+    // and a line with an arrow ends however far from it.
     err.str("");
     std::string text_lines;
     for (int i = 0; i < 3000; i++)
         text_lines += "ab\n";
-    ASSERT_TRUE(load(head + std::string(5000, '\n') + "x->y\n" + text_lines +
-                     std::string(70000, '\n') + "a->b\n"));
+    ASSERT_TRUE(load(head + std::string(5000, '\n') + "x->y" + std::string(100, 'z') + "\n" +
+                     text_lines + std::string(70000, '\n') + std::string(100, 'a') + "->b\n"));
     EXPECT_EQ(vm_e(), 1);
     for (int line : {5006, 5006 + 3000 + 70000 + 1})
         EXPECT_NE(err.str().find(":" + std::to_string(line) + ": figyelmeztetés: a sor"),
@@ -266,6 +267,8 @@ TEST_F(Run, BlockBoundariesCutNothing)
         {"a lead at the end of a block and of the file", almost + "\xE2", false},
         {"a character cut by a line feed", "\xC3\n\xA9", false},
         {"a lead at the end of a block, no continuation after it", almost + "\xC3(\xC3\xA9", false},
+        {"a lead at the end of a block, a block of ASCII, then a continuation byte",
+         "\xC3\xA9" + almost.substr(2) + "\xC3" + std::string(BLOCK, 'x') + "\xA9\n", false},
     };
     for (const Case &c : tails) {
         SCOPED_TRACE(c.what);
