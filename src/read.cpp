@@ -248,21 +248,25 @@ std::string name_slip(std::string_view name)
 static uint64_t header_hash[COLS]; // the hash of each column's name
 static uint64_t hash_seed;
 
-// name_hash: the hash of name, 32 bytes at a time in four lanes that don't wait for each other
+// name_hash: the hash of name, 64 bytes at a time in eight lanes that don't wait for each other
 static uint64_t name_hash(std::string_view name)
 {
     const uint64_t k = 0x9E3779B97F4A7C15u;
-    uint64_t lane[4] = {hash_seed ^ name.size(), hash_seed + 1, hash_seed + 2, hash_seed + 3};
+    const int LANES = 8;
+    uint64_t lane[LANES];
+    for (int j = 0; j < LANES; j++)
+        lane[j] = hash_seed + static_cast<uint64_t>(j);
+    lane[0] ^= name.size();
     size_t i = 0;
-    for (uint64_t word[4]; i + 32 <= name.size(); i += 32) {
-        std::memcpy(word, name.data() + i, 32);
-        for (int j = 0; j < 4; j++) {
+    for (uint64_t word[LANES]; i + sizeof word <= name.size(); i += sizeof word) {
+        std::memcpy(word, name.data() + i, sizeof word);
+        for (int j = 0; j < LANES; j++) {
             lane[j] = (lane[j] ^ word[j]) * k;
             lane[j] ^= lane[j] >> 31;
         }
     }
     uint64_t h = lane[0];
-    for (int j = 1; j < 4; j++)
+    for (int j = 1; j < LANES; j++)
         h = (h ^ lane[j]) * k;
     for (; i < name.size(); i++)
         h = (h ^ static_cast<unsigned char>(name[i])) * k;
@@ -286,6 +290,35 @@ struct Taken {
     bool hyphen;   // it holds a "-"
     bool arrow;    // it holds "->"
 };
+
+// What the bytes of a name hold
+struct Holds {
+    bool control; // a control character
+    bool high;    // a byte above 0x7F
+    bool hyphen;  // a "-"
+};
+
+// holds_of: what the bytes of name hold, looked at sixteen at once: a name can be a megabyte
+static Holds holds_of(std::string_view name)
+{
+    Hits controls = {}, hyphens = {};
+    Bytes all = {};
+    size_t i = 0;
+    for (; i + 16 <= name.size(); i += 16) {
+        Bytes x = sixteen(name.data() + i);
+        controls |= (x < 0x20) | (x == 0x7F);
+        hyphens |= x == '-';
+        all |= x;
+    }
+    Holds holds = {hit_bits(controls) != 0, hit_bits(reinterpret_cast<Hits>(all) < 0) != 0,
+                   hit_bits(hyphens) != 0};
+    for (unsigned char ch : name.substr(i)) {
+        holds.control = holds.control || control(ch);
+        holds.high = holds.high || ch >= 0x80;
+        holds.hyphen = holds.hyphen || ch == '-';
+    }
+    return holds;
+}
 
 // The component lines are read name by name from blocks of the file, each name straight into
 // its own string: a line of long names is never held whole beside them. A name that runs past
@@ -323,26 +356,85 @@ static const char *name_end(size_t i)
     return comma ? comma : line_feed;
 }
 
+// name_stop: the first comma or line feed from p on, before end, or end
+static const char *name_stop(const char *p, const char *end)
+{
+    // 64 bytes at a time up to the 64 that hold it, then byte by byte.
+    for (; end - p >= 64; p += 64) {
+        Hits hit = {};
+        for (int k = 0; k < 4; k++) {
+            Bytes x = sixteen(p + 16 * k);
+            hit |= (x == ',') | (x == '\n');
+        }
+        if (hit_bits(hit) != 0)
+            break;
+    }
+    while (p < end && *p != ',' && *p != '\n')
+        p++;
+    return p;
+}
+
+const int UNMAPPED = -3; // what mapped_name returns where the input can't be mapped
+
+// mapped_name: the name that begins at from, followed to its end through the mapped input and
+// copied from there into name; returns the byte that ends it, ',' or '\n', EOF at the file's
+// end, or UNMAPPED
+static int mapped_name(uintmax_t from, std::string &name)
+{
+    std::error_code ec;
+    uintmax_t size = input_utf16 ? 0 : std::filesystem::file_size(inp_name, ec);
+    if (ec || from >= size)
+        return UNMAPPED;
+    Mapped m;
+    uintmax_t n = 0, at = from; // the name's bytes so far, and where the window at hand starts
+    int stop = EOF;
+    for (;;) {
+        if (!map_input(at, static_cast<size_t>(std::min<uintmax_t>(map_window, size - at)), m))
+            return UNMAPPED;
+        const char *end = name_stop(m.bytes, m.bytes + m.size);
+        n += static_cast<uintmax_t>(end - m.bytes);
+        stop = end < m.bytes + m.size ? *end : EOF;
+        if (stop != EOF || at + m.size == size)
+            break;
+        at += m.size;
+        unmap_input(m);
+    }
+    // Copied from the window that holds it whole, or from a view of its own.
+    if (at != from && (unmap_input(m), !map_input(from, static_cast<size_t>(n), m)))
+        return UNMAPPED;
+    name.reserve(static_cast<size_t>(n));
+    fresh_pages(&name[0], static_cast<size_t>(n));
+    name.assign(m.bytes, static_cast<size_t>(n));
+    unmap_input(m);
+    return stop;
+}
+
 // long_name: the name that begins at ahead_i and runs past the block, followed to its end and
 // read into name; returns the byte that ends it, ',' or '\n', or EOF at the file's end
 static int long_name(std::string &name)
 {
     std::streamoff start = ahead_at + static_cast<std::streamoff>(ahead_i);
-    size_t size = ahead_n - ahead_i;
-    int stop = EOF;
-    while (stop == EOF && fill_ahead()) {
-        const char *end = name_end(0);
-        size += static_cast<size_t>(end - ahead);
-        stop = end < ahead + ahead_n ? *end : EOF;
+    int stop = mapped_name(static_cast<uintmax_t>(start), name);
+    if (stop == UNMAPPED) {
+        // Where the input isn't mapped, the name is followed through the next blocks, then read.
+        size_t size = ahead_n - ahead_i;
+        stop = EOF;
+        while (stop == EOF && fill_ahead()) {
+            const char *end = name_end(0);
+            size += static_cast<size_t>(end - ahead);
+            stop = end < ahead + ahead_n ? *end : EOF;
+        }
+        if (inp.bad())
+            return READ_ERROR;
+        inp.clear();
+        inp.seekg(start);
+        name.resize(size);
+        if (!inp.read(&name[0], static_cast<std::streamsize>(size)))
+            return READ_ERROR;
     }
-    if (inp.bad())
-        return READ_ERROR;
     inp.clear();
-    inp.seekg(start);
-    name.resize(size);
-    if (!inp.read(&name[0], static_cast<std::streamsize>(size)))
-        return READ_ERROR;
-    ahead_at = start + static_cast<std::streamoff>(size);
+    ahead_at = start + static_cast<std::streamoff>(name.size());
+    inp.seekg(ahead_at);
     ahead_n = 0;
     fill_ahead();
     ahead_i = stop == EOF ? 0 : 1;
@@ -380,10 +472,12 @@ static int read_names(std::string *names, Taken *taken)
         if (stop == '\n' && !names[k].empty() && names[k].back() == '\r')
             names[k].pop_back();
         std::string_view name = names[k];
-        note_utf8(name.data(), name.size(), stop != ',');
-        bool hyphen = name.find('-') != name.npos;
-        taken[k] = {name_hash(name), plain_name(name), hyphen,
-                    hyphen && name.find("->") != name.npos};
+        Holds holds = holds_of(name);
+        // No character is cut before a name, so one of ASCII tells the encoding's check nothing.
+        if (holds.high)
+            note_utf8(name.data(), name.size(), stop != ',');
+        taken[k] = {name_hash(name), plain_name(name, false) && !holds.control, holds.hyphen,
+                    holds.hyphen && name.find("->") != name.npos};
         if (stop != ',')
             return k == 0 && names[0].empty() ? 0 : k + 1;
         note_utf8(",", 1, false);
@@ -960,32 +1054,56 @@ static int arrow_lines(const char *p, const char *end, Tail &at, int *line, bool
     return n;
 }
 
+// tail_bytes: the next n bytes at p of the lines after the dependency section, line the line
+// they go on: warned of (or counted) where a line holds an arrow, handed to the encoding's check
+// and, where copy is set, to the output
+static void tail_bytes(const char *p, size_t n, Tail &at, int &line, bool copy)
+{
+    if (copy)
+        copy_bytes(p, n);
+    bool ascii;
+    if (warnings_full())
+        count_warnings(arrow_lines(p, p + n, at, nullptr, ascii));
+    else
+        arrow_lines(p, p + n, at, &line, ascii);
+    // Bytes of ASCII, as most are, tell the encoding's check nothing it must look at.
+    if (ascii)
+        note_ascii();
+    else
+        note_utf8(p, n, false);
+}
+
 // read_tail: reads the lines after the dependency section, from line on: warns of every one that
 // holds an arrow, which is copied into the output but never read, and hands them to the
 // encoding's check and, where copy is set, to the output as they are read
 static void read_tail(int line, bool copy)
 {
-    // In blocks, so that a long tail costs one block of memory, and 64 bytes at a time, so that
-    // no byte of it (a line of "-", of ">") costs a call. An arrow that a block cuts is seen by
-    // the "-" that ends the block. Once no more warning is shown, the lines that hold an arrow
-    // are only counted.
-    static char block[BLOCK];
+    // A window of the mapped input at a time, or where it isn't mapped a block read, so that a
+    // long tail costs the memory of one; and 64 bytes at a time, so that no byte of it (a line of
+    // "-", of ">") costs a call. An arrow that a window or a block cuts is seen by the "-" that
+    // ends it. Once no more warning is shown, the lines that hold an arrow are only counted.
     Tail at;
-    while (inp.read(block, sizeof block), inp.gcount() > 0) {
-        size_t n = static_cast<size_t>(inp.gcount());
-        if (copy)
-            copy_bytes(block, n);
-        bool ascii;
-        if (warnings_full())
-            count_warnings(arrow_lines(block, block + n, at, nullptr, ascii));
-        else
-            arrow_lines(block, block + n, at, &line, ascii);
-        // A block of ASCII, as most are, tells the encoding's check nothing it must look at.
-        if (ascii)
-            note_ascii();
-        else
-            note_utf8(block, n, false);
+    uintmax_t size = 0, from = 0; // the file's bytes, and where the tail stands in them
+    if (!input_utf16 && !inp.fail()) {
+        std::error_code ec;
+        size = std::filesystem::file_size(inp_name, ec);
+        std::streamoff here = inp.tellg();
+        size = ec || here < 0 ? 0 : size;
+        from = static_cast<uintmax_t>(std::max<std::streamoff>(here, 0));
     }
+    Mapped m;
+    for (; from < size &&
+           map_input(from, static_cast<size_t>(std::min<uintmax_t>(map_window, size - from)), m);
+         from += m.size, unmap_input(m))
+        tail_bytes(m.bytes, m.size, at, line, copy);
+    // The rest is read from where the mapped windows end, or at the end as reading leaves it.
+    if (size > 0 && from >= size)
+        inp.setstate(std::ios::eofbit | std::ios::failbit);
+    else if (size > 0)
+        inp.seekg(static_cast<std::streamoff>(from));
+    static char block[BLOCK];
+    while (inp.read(block, sizeof block), inp.gcount() > 0)
+        tail_bytes(block, static_cast<size_t>(inp.gcount()), at, line, copy);
     end_utf8();
     if (copy && inp.bad())
         copy_broken();

@@ -112,10 +112,21 @@ void copy_broken()
     broken = true;
 }
 
-// copy_from: copies in, from where it stands, into out, at most most bytes; in blocks, so that
-// a file of any size costs the memory of one block
+// copy_from: copies the input from its start into out, at most most bytes; from the mapped input
+// a window at a time, and where it isn't mapped through in in blocks, so that a file of any size
+// costs the memory of one
 static void copy_from(std::ifstream &in, uintmax_t most)
 {
+    std::error_code ec;
+    uintmax_t size = std::filesystem::file_size(inp_name, ec), from = 0;
+    size = ec ? 0 : std::min(size, most);
+    Mapped m;
+    for (; from < size &&
+           map_input(from, static_cast<size_t>(std::min<uintmax_t>(map_window, size - from)), m);
+         from += m.size, unmap_input(m))
+        copy_bytes(m.bytes, m.size);
+    in.seekg(static_cast<std::streamoff>(from));
+    most -= from;
     static char block[BLOCK];
     for (; most > 0 &&
            (in.read(block, static_cast<std::streamsize>(std::min<uintmax_t>(most, sizeof block))),

@@ -171,6 +171,21 @@ void print_trace(int verdict); // the numbering, the tableaux, the steps and the
 std::filesystem::path page_name(); // the page's file: the output's name ending in .html
 bool write_page(int verdict);      // the page of the chase beside the output file
 
+// mapped.cpp
+// A stretch of the input file mapped into memory, its bytes read where they stand.
+struct Mapped {
+    const char *bytes = nullptr; // the stretch
+    size_t size = 0;             // its bytes
+    void *view = nullptr;        // the view that holds it, from where a view may begin
+    size_t length = 0;           // the view's bytes
+};
+extern bool mapping;      // the input may be mapped; where it is not, it is read
+extern size_t map_window; // the bytes of a long stretch mapped at once
+bool map_input(uintmax_t from, size_t size,
+               Mapped &m);           // the input's bytes from … from + size; false: none mapped
+void unmap_input(Mapped &m);         // the stretch given back
+void fresh_pages(char *p, size_t n); // the new memory at p … p + n had from the system at once
+
 // report.cpp
 void drop_copy();  // a copy that an earlier run left unfinished is closed and forgotten
 bool start_copy(); // the output opened, the input up to where inp stands copied into it;

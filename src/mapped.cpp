@@ -1,0 +1,97 @@
+// mapped.cpp: the input file mapped into memory a window at a time, so that its long stretches
+// (a name of megabytes, the lines after the dependencies, the copy) are looked at and written
+// where they stand in the system's cache of the file, rather than read into a buffer first.
+// Where the system maps nothing (an empty file, no room), the callers read the file instead.
+#include "tableau.h"
+
+#include <cstdint>
+#include <filesystem>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+bool mapping = true;
+size_t map_window = size_t(1) << 22;
+
+// granularity: where a view of the file may begin, a multiple of it
+static uintmax_t granularity()
+{
+#ifdef _WIN32
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    return info.dwAllocationGranularity;
+#else
+    return static_cast<uintmax_t>(sysconf(_SC_PAGESIZE));
+#endif
+}
+
+bool map_input(uintmax_t from, size_t size, Mapped &m)
+{
+    m = Mapped{};
+    if (!mapping || size == 0)
+        return false;
+    uintmax_t start = from - from % granularity();
+    size_t length = size + static_cast<size_t>(from - start);
+#ifdef _WIN32
+    HANDLE file = CreateFileW(inp_name.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    HANDLE map = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    CloseHandle(file);
+    if (map == nullptr)
+        return false;
+    void *view = MapViewOfFile(map, FILE_MAP_READ, static_cast<DWORD>(start >> 32),
+                               static_cast<DWORD>(start), length);
+    CloseHandle(map); // the view keeps the mapping
+    if (view == nullptr)
+        return false;
+#else
+    int fd = open(inp_name.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    void *view = mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, static_cast<off_t>(start));
+    close(fd); // the mapping keeps the file
+    if (view == MAP_FAILED)
+        return false;
+#endif
+    m.view = view;
+    m.length = length;
+    m.bytes = static_cast<const char *>(view) + (from - start);
+    m.size = size;
+    return true;
+}
+
+void unmap_input(Mapped &m)
+{
+    if (m.view == nullptr)
+        return;
+#ifdef _WIN32
+    UnmapViewOfFile(m.view);
+#else
+    munmap(m.view, m.length);
+#endif
+    m = Mapped{};
+}
+
+void fresh_pages(char *p, size_t n)
+{
+    // On Linux a name of megabytes is new memory: its pages had from the system in one call
+    // rather than at a fault each, which costs about as much as copying them from the file.
+#ifdef MADV_POPULATE_WRITE
+    uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    uintptr_t first = (reinterpret_cast<uintptr_t>(p) + page - 1) / page * page;
+    uintptr_t end = (reinterpret_cast<uintptr_t>(p) + n) / page * page;
+    if (end > first)
+        madvise(reinterpret_cast<void *>(first), end - first, MADV_POPULATE_WRITE);
+#else
+    (void)p;
+    (void)n;
+#endif
+}
