@@ -332,18 +332,29 @@ Run whole_run(const std::vector<std::string> &argv)
             use.ru_maxrss};
 }
 
-// median_run: the median time of rounds runs of argv, and the largest peak memory among them
-Run median_run(const std::vector<std::string> &argv, int rounds)
+// Paired: what runs of two programs in turn cost
+struct Paired {
+    double a_seconds, b_seconds; // the median time of each
+    double ratio;                // the median of b's time over a's, pair by pair
+    long b_peak_kb;              // b's largest peak memory
+};
+
+// paired_runs: rounds runs of a and b in turn, a b a b …, so that a ratio holds where the
+// machine's speed drifts between runs
+Paired paired_runs(const std::vector<std::string> &a, const std::vector<std::string> &b, int rounds)
 {
-    std::vector<double> t;
+    std::vector<double> ta, tb, ratios;
     long peak = 0;
     for (int i = 0; i < rounds; i++) {
-        Run r = whole_run(argv);
-        t.push_back(r.seconds);
+        ta.push_back(whole_run(a).seconds);
+        Run r = whole_run(b);
+        tb.push_back(r.seconds);
+        ratios.push_back(r.seconds / ta.back());
         peak = std::max(peak, r.peak_kb);
     }
-    std::sort(t.begin(), t.end());
-    return {t[t.size() / 2], peak};
+    for (auto *t : {&ta, &tb, &ratios})
+        std::sort(t->begin(), t->end());
+    return {ta[rounds / 2], tb[rounds / 2], ratios[rounds / 2], peak};
 }
 
 // compare_runs: whole runs of every input in turn, round after round, plain and with -t, and
@@ -408,7 +419,8 @@ void compare_large(const std::string &program, const fs::path &dir)
         {"empty_tail_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n", "\r\n"},
         {"names_of_1_mb", "", "\n"},
     };
-    std::printf("\nFiles of 100 MB, median of 5 runs, against cp of the same file:\n");
+    std::printf(
+        "\nFiles of 100 MB against cp of the same file, 9 runs of each in turn, medians:\n");
     std::printf("%-16s %9s %9s %7s %10s %10s  targets (2x cp, memory)\n", "shape", "cp ms", "ms",
                 "ratio", "peak MB", "allowed MB");
     for (const Shape &s : shapes) {
@@ -425,13 +437,11 @@ void compare_large(const std::string &program, const fs::path &dir)
             sections = head.size();
             large_file(in, head, s.unit);
         }
-        Run cp = median_run({"cp", in, out}, 5);
-        Run run = median_run({program, in, out}, 5);
-        double peak = run.peak_kb / 1024.0, allowed = 32 + 2.0 * sections / (1 << 20);
-        std::printf("%-16s %9.1f %9.1f %7.2f %10.1f %10.1f  %s, %s\n", s.name, cp.seconds * 1e3,
-                    run.seconds * 1e3, run.seconds / cp.seconds, peak, allowed,
-                    run.seconds <= 2 * cp.seconds ? "met" : "NOT MET",
-                    peak <= allowed ? "met" : "NOT MET");
+        Paired run = paired_runs({"cp", in, out}, {program, in, out}, 9);
+        double peak = run.b_peak_kb / 1024.0, allowed = 32 + 2.0 * sections / (1 << 20);
+        std::printf("%-16s %9.1f %9.1f %7.2f %10.1f %10.1f  %s, %s\n", s.name, run.a_seconds * 1e3,
+                    run.b_seconds * 1e3, run.ratio, peak, allowed,
+                    run.ratio <= 2 ? "met" : "NOT MET", peak <= allowed ? "met" : "NOT MET");
         fs::remove(in);
         fs::remove(out);
     }

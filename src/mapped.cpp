@@ -16,7 +16,7 @@
 #endif
 
 bool mapping = true;
-size_t map_window = size_t(1) << 22;
+size_t map_window = WINDOW;
 
 // granularity: where a view of the file may begin, a multiple of it
 static uintmax_t granularity()

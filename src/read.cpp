@@ -394,6 +394,8 @@ static int mapped_name(uintmax_t from, std::string &name)
         const char *end = name_stop(m.bytes, m.bytes + m.size);
         n += static_cast<uintmax_t>(end - m.bytes);
         stop = end < m.bytes + m.size ? *end : EOF;
+        // At the file's end the name is whole. (Were it followed on, a window of no bytes would
+        // not be mapped, and the name would be read instead, as where nothing is mapped.)
         if (stop != EOF || at + m.size == size)
             break;
         at += m.size;
@@ -1095,7 +1097,8 @@ static void read_tail(int line, bool copy)
     for (; from < size &&
            map_input(from, static_cast<size_t>(std::min<uintmax_t>(map_window, size - from)), m);
          from += m.size, unmap_input(m))
-        tail_bytes(m.bytes, m.size, at, line, copy);
+        for (size_t i = 0; i < m.size; i += BLOCK) // a block at a time, while it is in the cache
+            tail_bytes(m.bytes + i, std::min(m.size - i, BLOCK), at, line, copy);
     // The rest is read from where the mapped windows end, or at the end as reading leaves it.
     if (size > 0 && from >= size)
         inp.setstate(std::ios::eofbit | std::ios::failbit);

@@ -179,8 +179,9 @@ struct Mapped {
     void *view = nullptr;        // the view that holds it, from where a view may begin
     size_t length = 0;           // the view's bytes
 };
-extern bool mapping;      // the input may be mapped; where it is not, it is read
-extern size_t map_window; // the bytes of a long stretch mapped at once
+extern bool mapping;                   // the input may be mapped; where it is not, it is read
+const size_t WINDOW = size_t(1) << 22; // what map_window is unless the tests set it
+extern size_t map_window;              // the bytes of a long stretch mapped at once
 bool map_input(uintmax_t from, size_t size,
                Mapped &m);           // the input's bytes from … from + size; false: none mapped
 void unmap_input(Mapped &m);         // the stretch given back

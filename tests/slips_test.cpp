@@ -105,6 +105,25 @@ TEST_F(Run, Windows1250LettersShownRight)
               "Oszlopok: 1 = " + shown_letters + " , 2 = B\\x81\\x98€, 3 = C");
 }
 
+// A component name is looked over sixteen bytes at a time: a slip among the first sixteen of a
+// long one is found as in a short one.
+TEST_F(Run, SlipsAmongTheFirstBytesOfALongComponentName)
+{
+    const std::string rest(30, 'x');
+    const std::pair<std::string, const char *> cases[] = {
+        {"A\x7F" + rest, "névben vezérlőkarakter áll"},
+        {"A-" + rest, "névben kötőjel áll"},
+        {"A->" + rest, "sor komponens lett, nem függőség"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.second);
+        err.str("");
+        ASSERT_TRUE(load(c.first + ",C\nC,D\n\nC->D\n"));
+        EXPECT_NE(err.str().find(":1: figyelmeztetés: a \""), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(c.second), std::string::npos) << err.str();
+    }
+}
+
 // Names are found by the name table whatever they are: names that differ in their last byte
 // only, short or long, and fifty names at once, each at its own column.
 TEST_F(Run, EveryNameFindsItsOwnColumn)
@@ -199,10 +218,10 @@ TEST_F(Run, BareHyphenIsNoArrow)
 namespace
 {
 
-// The file is read in blocks: what a block boundary cuts (a character, an arrow, a CR LF) reads
-// as it does anywhere else. A name of the sections is read with its line; a warning that shows a
-// name beyond ASCII has the whole file read in blocks first, for its encoding.
-TEST_F(Run, BlockBoundariesCutNothing)
+// The file is read in windows of its mapping or in blocks: what their ends cut (a character, an
+// arrow, a CR LF) reads as it does anywhere else. A name of the sections is read with its line; a
+// warning that shows a name beyond ASCII has the whole file read in blocks first, for its encoding.
+TEST_P(Reads, BlockBoundariesCutNothing)
 {
     const std::string almost(BLOCK - 1, 'X'); // a block but one byte
     struct Case {
@@ -301,7 +320,7 @@ TEST_F(Run, BlockBoundariesCutNothing)
 // The copy drops the CR of every CR LF and keeps every other CR, however close they stand: in
 // random tails of one to three blocks, CR LF rare, everywhere, between empty lines only or with a
 // lone CR among them, and a CR at every place of 64 bytes at once.
-TEST_F(Run, CopyDropsTheCrOfEveryCrLf)
+TEST_P(Reads, CopyDropsTheCrOfEveryCrLf)
 {
     const std::string head = "A,B\nB,C\n\nB->C\n\n";
     std::mt19937 gen(11);
@@ -385,7 +404,7 @@ int arrow_lines_of(const std::string &text)
 // Past the twentieth warning the lines of the tail that hold an arrow are only counted, many
 // bytes at a time: the count they leave out is that of the lines, whatever the tail, two
 // arrows on a line, an arrow cut by a line feed or by any boundary of the bytes counted at once.
-TEST_F(Run, ArrowLinesOfALongTailAreCounted)
+TEST_P(Reads, ArrowLinesOfALongTailAreCounted)
 {
     const std::string head = "A,B\nB,C\n\nB->C\n\n";
     std::mt19937 gen(7);

@@ -23,6 +23,8 @@ void Run::SetUp()
     inp_name = path("in.txt");
     out_name = path("out.txt");
     fd_count = 0;
+    mapping = true;
+    map_window = WINDOW;
     init_tabla();
     old_out = std::cout.rdbuf(out.rdbuf());
     old_err = std::cerr.rdbuf(err.rdbuf());
@@ -35,6 +37,23 @@ void Run::TearDown()
     inp.close();
     std::filesystem::remove_all(dir);
 }
+
+void Reads::SetUp()
+{
+    Run::SetUp();
+    mapping = GetParam().mapped;
+    map_window = GetParam().window;
+}
+
+// Windows of a block end where the blocks do; windows of 1000 bytes start anywhere in a page, and
+// many stand in a block.
+INSTANTIATE_TEST_SUITE_P(Ways, Reads,
+                         ::testing::Values(Reading{"windows_of_a_block", true, BLOCK},
+                                           Reading{"windows_of_1000_bytes", true, 1000},
+                                           Reading{"blocks", false, 0}),
+                         [](const ::testing::TestParamInfo<Reading> &info) {
+                             return std::string(info.param.what);
+                         });
 
 std::string Run::path(const std::string &file) const
 {

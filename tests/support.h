@@ -31,6 +31,22 @@ class Run : public ::testing::Test
     std::streambuf *old_err = nullptr;
 };
 
+// How a test's input is read: from windows of its mapping, of window bytes each, or where it is
+// not mapped in blocks
+struct Reading {
+    const char *what;
+    bool mapped;
+    size_t window;
+};
+
+// Reads: Run, for each way of reading the input, so that what a window's end cuts is tested as
+// what a block's end cuts
+class Reads : public Run, public ::testing::WithParamInterface<Reading>
+{
+  protected:
+    void SetUp() override;
+};
+
 // write_file: makes file hold bytes exactly
 void write_file(const std::string &file, const std::string &bytes);
 // read_file: the bytes of file

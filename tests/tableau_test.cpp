@@ -139,9 +139,10 @@ TEST_F(Run, DecompositionLeavesInputAtDependencies)
 }
 
 // The component lines are read in blocks, name by name: a comma, a line feed or a CR LF at a
-// block's end or cut by it, a name longer than a block or two, one that ends the file, read as
-// anywhere else, and the dependencies read from just behind the section.
-TEST_F(Run, ComponentNamesAcrossBlocks)
+// block's end or cut by it, a name longer than a block or two (followed through windows of the
+// mapping, or through blocks), one that ends the file, read as anywhere else, and the
+// dependencies read from just behind the section.
+TEST_P(Reads, ComponentNamesAcrossBlocks)
 {
     for (const std::string &before : {std::string(), std::string("a,b\n")})
         for (size_t size : {BLOCK - 3, BLOCK - 2, BLOCK - 1, BLOCK, BLOCK + 1, 2 * BLOCK + 5})
