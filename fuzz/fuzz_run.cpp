@@ -1,7 +1,7 @@
 // fuzz_run.cpp: whole runs in-process on the fuzzer's bytes as the input file: the
 // decomposition, the dependencies and the chase, and the report into a temporary output file;
-// once plain and once showing the chase (-t) and writing its page (--html), which must agree; and
-// the bytes typed at the prompts.
+// once plain and once showing the chase (-t) and writing its page (--html), the input read
+// another way, which must agree; and the bytes typed at the prompts.
 #include "tableau.h"
 
 #include <algorithm>
@@ -150,12 +150,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
 
     // The run with the trace steps through the chase that the plain run skips: it must come to
-    // the same verdict and output file, and print the plain run's console text first.
+    // the same verdict and output file, and print the plain run's console text first. It reads
+    // the input another way too: in windows of a few hundred bytes, or in blocks where nothing
+    // is mapped, rather than in the plain run's one window.
     const std::string plain = console.str();
     console.str("");
     fs::remove(out_name);
     int traced_verdict;
+    mapping = size % 7 != 0;
+    map_window = 1 + size % 500;
     bool traced_ok = run(true, traced_verdict);
+    mapping = true;
+    map_window = WINDOW;
     if (traced_ok != ok || traced_verdict != verdict || (ok && bytes_of(out_name) != out))
         std::abort();
     if (console.str().compare(0, plain.size(), plain) != 0)
