@@ -15,41 +15,6 @@
 #include <utility>
 #include <vector>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
-// Long names, lines and tails are looked at sixteen bytes at once (GCC's and Clang's vectors,
-// which the MinGW build has as well).
-typedef unsigned char Bytes __attribute__((vector_size(16)));
-typedef signed char Hits __attribute__((vector_size(16))); // what comparing Bytes gives
-
-// sixteen: the sixteen bytes at p
-static Bytes sixteen(const char *p)
-{
-    Bytes x;
-    std::memcpy(&x, p, 16);
-    return x;
-}
-
-// hit_bits: a bit for each of the sixteen bytes of hit that is -1 (each is 0 or -1), bit i for
-// byte i
-static uint64_t hit_bits(Hits hit)
-{
-#ifdef __SSE2__
-    // x86 (the Windows build's target too) gathers the top bits of sixteen bytes at once.
-    return static_cast<uint16_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(hit)));
-#else
-    // Each byte keeps the bit of its place in its eight, and one multiplication adds the eight
-    // bits into the top byte.
-    const Hits places = {1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128};
-    uint64_t half[2];
-    Hits kept = hit & places;
-    std::memcpy(half, &kept, 16);
-    return (half[0] * 0x0101010101010101u >> 56) | (half[1] * 0x0101010101010101u >> 56) << 8;
-#endif
-}
-
 static bool unseparated = false; // the file ended in the components, without an empty line
 
 // read_line: reads the next line of in, without its line feed or a CR before it, into line;
@@ -961,17 +926,6 @@ uint64_t byte_bits(const char *p, char ch)
     for (int k = 0; k < 4; k++)
         mask |= hit_bits(sixteen(p + 16 * k) == static_cast<unsigned char>(ch)) << 16 * k;
     return mask;
-}
-
-// ones: the bits set in x
-static int ones(uint64_t x)
-{
-    // Without an instruction for it, the compiler calls a function of its library; summed in
-    // place, pairs of bits, then nibbles, then bytes by one multiplication.
-    x -= x >> 1 & 0x5555555555555555u;
-    x = (x & 0x3333333333333333u) + (x >> 2 & 0x3333333333333333u);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
-    return static_cast<int>(x * 0x0101010101010101u >> 56);
 }
 
 // byte_sum: the sum of the sixteen bytes of x

@@ -5,6 +5,7 @@
 #define LOSSLESS_TABLEAU_H
 
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <istream>
@@ -12,6 +13,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 const int ROWS = 31;          // tableau rows: the header row 0 and rows 1 … 30
 const int COLS = 51;          // tableau columns: the label column 0 and attribute columns 1 … 50
@@ -52,6 +57,48 @@ extern int right[FDS][COLS];
 // tableau standing as that application left it; when null, the chase's fixpoint is computed
 // directly
 extern void (*step_hook)(int pass, int d);
+
+// Long names, lines, tails and the encoding are looked at sixteen bytes at once (GCC's and Clang's
+// vectors, which the MinGW build has as well).
+typedef unsigned char Bytes __attribute__((vector_size(16)));
+typedef signed char Hits __attribute__((vector_size(16))); // what comparing Bytes gives
+
+// sixteen: the sixteen bytes at p
+inline Bytes sixteen(const char *p)
+{
+    Bytes x;
+    std::memcpy(&x, p, 16);
+    return x;
+}
+
+// hit_bits: a bit for each of the sixteen bytes of hit that is -1 (each is 0 or -1), bit i for
+// byte i
+inline uint64_t hit_bits(Hits hit)
+{
+#ifdef __SSE2__
+    // x86 (the Windows build's target too) gathers the top bits of sixteen bytes at once.
+    return static_cast<uint16_t>(_mm_movemask_epi8(reinterpret_cast<__m128i>(hit)));
+#else
+    // Each byte keeps the bit of its place in its eight, and one multiplication adds the eight
+    // bits into the top byte.
+    const Hits places = {1, 2, 4, 8, 16, 32, 64, -128, 1, 2, 4, 8, 16, 32, 64, -128};
+    uint64_t half[2];
+    Hits kept = hit & places;
+    std::memcpy(half, &kept, 16);
+    return (half[0] * 0x0101010101010101u >> 56) | (half[1] * 0x0101010101010101u >> 56) << 8;
+#endif
+}
+
+// ones: the bits set in x
+inline int ones(uint64_t x)
+{
+    // Without an instruction for it, the compiler calls a function of its library; summed in
+    // place, pairs of bits, then nibbles, then bytes by one multiplication.
+    x -= x >> 1 & 0x5555555555555555u;
+    x = (x & 0x3333333333333333u) + (x >> 2 & 0x3333333333333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>(x * 0x0101010101010101u >> 56);
+}
 
 // driver.cpp
 bool wants_help(int argc, char *argv[]);    // the arguments ask for the usage text

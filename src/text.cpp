@@ -262,17 +262,19 @@ void note_utf8(const char *text, size_t n, bool whole)
         cut_size = 0;
     }
     while (p < end) {
-        // ASCII, the most of any file, is passed over 32 bytes at a time, then eight.
-        uint64_t words[4];
-        if (end - p >= 32 &&
-            (std::memcpy(words, p, 32),
-             ((words[0] | words[1] | words[2] | words[3]) & 0x8080808080808080u) == 0)) {
-            p += 32;
-            continue;
-        }
-        if (end - p >= 8 && (std::memcpy(words, p, 8), (words[0] & 0x8080808080808080u) == 0)) {
-            p += 8;
-            continue;
+        // Sixteen bytes at a time where they hold ASCII and whole characters of two bytes only, as
+        // the letters of Hungarian and of most European languages are: every byte from 0x80 to
+        // 0xBF follows a lead from 0xC2 to 0xDF, and every such lead is followed by one. A lead
+        // at the sixteenth byte waits for the next sixteen.
+        if (end - p >= 16) {
+            Hits x = reinterpret_cast<Hits>(sixteen(reinterpret_cast<const char *>(p)));
+            uint64_t high = hit_bits(x < 0), follows = hit_bits(x < -64); // 0x80 … 0xBF
+            uint64_t leads = hit_bits((x > -63) & (x < -32));             // 0xC2 … 0xDF
+            if (high == 0 || ((follows | leads) == high && follows == (leads << 1 & 0xFFFF))) {
+                multibyte = multibyte || (leads & 0x7FFF) != 0;
+                p += leads >> 15 != 0 ? 15 : 16;
+                continue;
+            }
         }
         if (*p < 0x80) {
             p++;

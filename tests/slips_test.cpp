@@ -53,8 +53,9 @@ TEST_F(Run, EncodingAtEveryBoundaryOfUtf8)
         {"a character cut by a comma", "X\xC3,\xA9", false}, // two names, neither UTF-8
         {"a continuation byte that is C0", "\xC3\xC0", false},
         {"é in Windows-1250", "\xE9", false},
-        // The eight-byte blocks: a byte beyond ASCII at the ends of the first block and in the tail
-        // after it; a byte that is no UTF-8 there makes the file single-byte, a later é or not.
+        // Bytes looked at many at once: a byte beyond ASCII at the ends of the first of them and in
+        // the bytes after; a byte that is no UTF-8 there makes the file single-byte, a later é or
+        // not.
         {"é at the first byte", "\xC3\xA9XXXXXXXXXXX", true},
         {"Windows-1250 é at the first byte", "\xE9XXXXXXXXXXXXX\xC3\xA9", false},
         {"Windows-1250 é at the eighth byte", "XXXXXXX\xE9XXXXXX\xC3\xA9", false},
@@ -68,6 +69,27 @@ TEST_F(Run, EncodingAtEveryBoundaryOfUtf8)
         SCOPED_TRACE(c.what);
         std::string text = c.bytes + ",B\nB,C\n\nB->C\n";
         EXPECT_EQ(verdict_bytes(text), c.utf8 ? "vesztes\xC3\xA9gmentes" : "vesztes\xE9gmentes");
+    }
+}
+
+// Sixteen bytes of ASCII and two-byte letters are looked at at once: wherever the sixteen begin,
+// a text of such letters (and one with a three-byte character among them) is UTF-8, and a byte
+// that is no UTF-8 among them makes the file single-byte: a continuation byte alone, a lead
+// without its continuation, before a letter's lead or a line feed, an overlong lead.
+TEST_F(Run, EncodingSixteenBytesAtOnce)
+{
+    const std::string head = "A,B\nB,C\n\nB->C\n\n";
+    const std::string letters =
+        "\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91 t\xC3\xBCk\xC3\xB6rf\xC3\xBAr"
+        "\xC3\xB3g\xC3\xA9p, \xC3\x81RV\xC3\x8DZT\xC5\xB0R\xC5\x90\n";
+    for (size_t at = 0; at < 16; at++) {
+        const std::string before = head + std::string(at, 'x');
+        SCOPED_TRACE(at);
+        EXPECT_EQ(verdict_bytes(before + letters + letters), "vesztes\xC3\xA9gmentes");
+        EXPECT_EQ(verdict_bytes(before + letters + "\xE2\x82\xAC" + letters),
+                  "vesztes\xC3\xA9gmentes");
+        for (const std::string bad : {"\xB0", "\xC3x", "\xC3", "\xC3\n", "\xC1\xA9"})
+            EXPECT_EQ(verdict_bytes(before + letters + bad + letters), "vesztes\xE9gmentes") << bad;
     }
 }
 
