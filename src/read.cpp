@@ -920,14 +920,6 @@ struct Tail {
     bool dash = false; // the byte before was a "-"
 };
 
-uint64_t byte_bits(const char *p, char ch)
-{
-    uint64_t mask = 0;
-    for (int k = 0; k < 4; k++)
-        mask |= hit_bits(sixteen(p + 16 * k) == static_cast<unsigned char>(ch)) << 16 * k;
-    return mask;
-}
-
 // byte_sum: the sum of the sixteen bytes of x
 static int byte_sum(Bytes x)
 {

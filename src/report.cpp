@@ -29,39 +29,29 @@ void drop_copy()
     copying = broken = cr_held = false;
 }
 
-// copy_group: puts the 64 bytes at p into w as copy_bytes does, the byte after them known; returns
-// the end of what it put
+// copy_group: puts the 64 bytes at p into w as copy_bytes does, the sixteen bytes after them
+// readable; returns the end of what it put
 static char *copy_group(const char *p, char *w)
 {
-    // Where a few CR LF stand, the runs between them go 64 bytes at a time, each overwritten by
-    // the next from its end on; where many stand, the bytes go one by one, or for empty lines
-    // alone only their line feeds.
-    static uint64_t word[16]; // the 64 bytes, and room for a run's copy to read past them
+    // The runs between the CR LF go sixteen bytes a store, each run's last store overwritten by
+    // the next run from its end on, so that a CR LF costs a store or two however close they
+    // stand; 64 bytes of empty CR LF lines alone go as their line feeds.
     uint64_t crs = byte_bits(p, '\r'), lfs = byte_bits(p, '\n');
     uint64_t drop = crs & (lfs >> 1 | uint64_t(p[64] == '\n') << 63);
-    int drops = __builtin_popcountll(drop);
-    std::memcpy(word, p, 64);
-    const char *bytes = reinterpret_cast<const char *>(word);
-    if (drops <= 8) {
-        int from = 0;
-        for (; drop != 0; drop &= drop - 1) {
-            int cr = __builtin_ctzll(drop);
-            std::memcpy(w, bytes + from, 64);
-            w += cr - from;
-            from = cr + 1;
-        }
-        std::memcpy(w, bytes + from, 64);
-        return w + 64 - from;
-    }
     if ((crs | lfs) == ~uint64_t(0) && crs == drop) {
-        std::memset(w, '\n', 64 - drops);
-        return w + 64 - drops;
+        std::memset(w, '\n', 64);
+        return w + 64 - ones(drop);
     }
-    for (int i = 0; i < 64; i++) {
-        *w = bytes[i];
-        w += ~drop >> i & 1;
+    int from = 0;
+    for (;; drop &= drop - 1) {
+        int cr = drop != 0 ? __builtin_ctzll(drop) : 64; // the run's end
+        for (int k = from; k < cr; k += 16)
+            std::memcpy(w + (k - from), p + k, 16);
+        w += cr - from;
+        from = cr + 1;
+        if (drop == 0)
+            return w;
     }
-    return w;
 }
 
 // copy_bytes: copies the next n bytes of the input at p into out as the readers see its lines:
@@ -83,7 +73,7 @@ void copy_bytes(const char *p, size_t n)
             auto q = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
             if (q == nullptr)
                 q = stop;
-            if (q - p < 16 && stop - p > 64) {
+            if (q - p < 16 && stop - p >= 80) {
                 w = copy_group(p, w);
                 p += 64;
                 continue;

@@ -89,6 +89,15 @@ inline uint64_t hit_bits(Hits hit)
 #endif
 }
 
+// byte_bits: a bit for each of the 64 bytes at p that is ch, bit i for byte i
+inline uint64_t byte_bits(const char *p, char ch)
+{
+    uint64_t mask = 0;
+    for (int k = 0; k < 4; k++)
+        mask |= hit_bits(sixteen(p + 16 * k) == static_cast<unsigned char>(ch)) << 16 * k;
+    return mask;
+}
+
 // ones: the bits set in x
 inline int ones(uint64_t x)
 {
@@ -149,10 +158,8 @@ bool plain_name(std::string_view name, bool inside = true); // nothing in name l
 std::string name_slip(std::string_view name); // the slip that name looks like, or empty
 bool open_input(std::ifstream &in);           // opens in on inp_name; false when refused
 bool read_decomp();                           // the component lines into the tableau
-bool read_deps(); // the dependency lines into the column lists, echoed; false when refused
-void read_rest(); // the lines after the dependencies: warned of, copied as they are read
-uint64_t byte_bits(const char *p, char ch); // a bit for each of the 64 bytes at p that is ch,
-                                            // bit i for byte i
+bool read_deps();   // the dependency lines into the column lists, echoed; false when refused
+void read_rest();   // the lines after the dependencies: warned of, copied as they are read
 bool names_known(); // every dependency names attributes only; else the first is reported
 
 // tableau.cpp

@@ -1,3 +1,3 @@
 # file: src/read.cpp
 # breaks: the lines after the dependencies left out of the output
-s/        if (copy)$/        if (false)/
+s/^    if (copy)$/    if (false)/
