@@ -262,17 +262,22 @@ void note_utf8(const char *text, size_t n, bool whole)
         cut_size = 0;
     }
     while (p < end) {
-        // Sixteen bytes at a time where they hold ASCII and whole characters of two bytes only, as
-        // the letters of Hungarian and of most European languages are: every byte from 0x80 to
-        // 0xBF follows a lead from 0xC2 to 0xDF, and every such lead is followed by one. A lead
-        // at the sixteenth byte waits for the next sixteen.
+        // Sixteen bytes at a time where they hold ASCII and characters of two or three bytes
+        // (the letters of Hungarian and of most languages, "€", "–" and the quotes): every byte
+        // from 0x80 to 0xBF follows a lead from 0xC2 to 0xDF, or one of the two after a lead from
+        // 0xE1 to 0xEF but 0xED, and every such lead is followed so. The leads E0 and ED, whose
+        // next byte has a narrower range, go one by one. A character cut by the sixteen's end
+        // waits for the next sixteen.
         if (end - p >= 16) {
             Hits x = reinterpret_cast<Hits>(sixteen(reinterpret_cast<const char *>(p)));
-            uint64_t high = hit_bits(x < 0), follows = hit_bits(x < -64); // 0x80 … 0xBF
-            uint64_t leads = hit_bits((x > -63) & (x < -32));             // 0xC2 … 0xDF
-            if (high == 0 || ((follows | leads) == high && follows == (leads << 1 & 0xFFFF))) {
-                multibyte = multibyte || (leads & 0x7FFF) != 0;
-                p += leads >> 15 != 0 ? 15 : 16;
+            uint64_t high = hit_bits(x < 0), follows = hit_bits(x < -64);   // 0x80 … 0xBF
+            uint64_t twos = hit_bits((x > -63) & (x < -32));                // 0xC2 … 0xDF
+            uint64_t threes = hit_bits((x > -32) & (x < -16) & (x != -19)); // 0xE1 … 0xEF
+            uint64_t wanted = (twos << 1 | threes << 1 | threes << 2) & 0xFFFF;
+            if (high == 0 || ((follows | twos | threes) == high && follows == wanted)) {
+                size_t cut = (twos | threes) >> 15 != 0 ? 1 : threes >> 14 != 0 ? 2 : 0;
+                multibyte = multibyte || ((twos | threes) & (0xFFFF >> (cut + 1))) != 0;
+                p += 16 - cut;
                 continue;
             }
         }

@@ -72,24 +72,33 @@ TEST_F(Run, EncodingAtEveryBoundaryOfUtf8)
     }
 }
 
-// Sixteen bytes of ASCII and two-byte letters are looked at at once: wherever the sixteen begin,
-// a text of such letters (and one with a three-byte character among them) is UTF-8, and a byte
-// that is no UTF-8 among them makes the file single-byte: a continuation byte alone, a lead
-// without its continuation, before a letter's lead or a line feed, an overlong lead.
+// Sixteen bytes of ASCII and characters of two or three bytes are looked at at once: wherever
+// the sixteen begin, a text of such letters and signs is UTF-8, with the leads E0 and ED, looked
+// at one by one, among them; and a byte that is no UTF-8 among them makes the file single-byte:
+// a continuation byte alone, a lead without its continuations, before a letter's lead or a line
+// feed, an overlong form, a surrogate.
 TEST_F(Run, EncodingSixteenBytesAtOnce)
 {
     const std::string head = "A,B\nB,C\n\nB->C\n\n";
     const std::string letters =
         "\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91 t\xC3\xBCk\xC3\xB6rf\xC3\xBAr"
         "\xC3\xB3g\xC3\xA9p, \xC3\x81RV\xC3\x8DZT\xC5\xB0R\xC5\x90\n";
+    const std::string signs = "\xE2\x80\x9E\xE2\x82\xAC\xE2\x80\x93\xE2\x80\x9D\xE4\xB8\xAD\n";
     for (size_t at = 0; at < 16; at++) {
         const std::string before = head + std::string(at, 'x');
         SCOPED_TRACE(at);
-        EXPECT_EQ(verdict_bytes(before + letters + letters), "vesztes\xC3\xA9gmentes");
-        EXPECT_EQ(verdict_bytes(before + letters + "\xE2\x82\xAC" + letters),
-                  "vesztes\xC3\xA9gmentes");
-        for (const std::string bad : {"\xB0", "\xC3x", "\xC3", "\xC3\n", "\xC1\xA9"})
+        for (const std::string good :
+             {"", "\xE2\x82\xAC", "\xE0\xA0\x80", "\xED\x9F\xBF", "\xF0\x9F\x98\x80"}) {
+            EXPECT_EQ(verdict_bytes(before + letters + good + letters), "vesztes\xC3\xA9gmentes");
+            EXPECT_EQ(verdict_bytes(before + signs + good + signs + signs),
+                      "vesztes\xC3\xA9gmentes");
+        }
+        for (const std::string bad : {"\xB0", "\xC3x", "\xC3", "\xC3\n", "\xC1\xA9", "\xE2\x82x",
+                                      "\xE2\x82\n", "\xE2", "\xE0\x9F\xBF", "\xED\xA0\x80"}) {
             EXPECT_EQ(verdict_bytes(before + letters + bad + letters), "vesztes\xE9gmentes") << bad;
+            EXPECT_EQ(verdict_bytes(before + signs + bad + signs + signs), "vesztes\xE9gmentes")
+                << bad;
+        }
     }
 }
 

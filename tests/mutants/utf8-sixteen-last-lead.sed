@@ -1,3 +1,3 @@
 # file: src/text.cpp
-# breaks: a lead at the sixteenth byte passed over with the sixteen, its continuation taken alone
-s/                p += leads >> 15 != 0 ? 15 : 16;/                p += 16;/
+# breaks: a character cut by the sixteen's end passed over with the sixteen, its continuation taken alone
+s/                p += 16 - cut;/                p += 16;/

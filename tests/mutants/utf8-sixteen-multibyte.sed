@@ -1,3 +1,3 @@
 # file: src/text.cpp
-# breaks: two-byte letters looked at sixteen bytes at once not counted as characters beyond ASCII
-s/                multibyte = multibyte || (leads \& 0x7FFF) != 0;/                (void)0;/
+# breaks: letters looked at sixteen bytes at once not counted as characters beyond ASCII
+s/                multibyte = multibyte || ((twos | threes) \& (0xFFFF >> (cut + 1))) != 0;/                (void)0;/
