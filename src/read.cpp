@@ -567,9 +567,11 @@ bool read_decomp()
     ahead_n = ahead_i = 0;
     oszlm = 1; // grows with every new name, so that keres serves while the header fills
     // Every line read takes a row, the empty one that ends the section too; line r is row r.
+    // The names of a line go into the strings of the line before, and into their room: lines of
+    // long names take no new memory a line.
+    std::string names[NAMES];
     for (int r = 1;; r++) {
         tabla[r][0] = "r";
-        std::string names[NAMES];
         Taken taken[NAMES];
         int n = read_names(names, taken);
         if (n < 0) {
