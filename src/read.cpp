@@ -321,20 +321,21 @@ static const char *name_end(size_t i)
     return comma ? comma : line_feed;
 }
 
-// name_stop: the first comma or line feed from p on, before end, or end
-static const char *name_stop(const char *p, const char *end)
+// first_of: the first byte from p on, before end, that is a or b, or end; 64 bytes at a time up
+// to the 64 that hold it, then byte by byte
+static const char *first_of(const char *p, const char *end, char a, char b)
 {
-    // 64 bytes at a time up to the 64 that hold it, then byte by byte.
+    const unsigned char ua = static_cast<unsigned char>(a), ub = static_cast<unsigned char>(b);
     for (; end - p >= 64; p += 64) {
         Hits hit = {};
         for (int k = 0; k < 4; k++) {
             Bytes x = sixteen(p + 16 * k);
-            hit |= (x == ',') | (x == '\n');
+            hit |= (x == ua) | (x == ub);
         }
         if (hit_bits(hit) != 0)
             break;
     }
-    while (p < end && *p != ',' && *p != '\n')
+    while (p < end && *p != a && *p != b)
         p++;
     return p;
 }
@@ -356,7 +357,7 @@ static int mapped_name(uintmax_t from, std::string &name)
     for (;;) {
         if (!map_input(at, static_cast<size_t>(std::min<uintmax_t>(map_window, size - at)), m))
             return UNMAPPED;
-        const char *end = name_stop(m.bytes, m.bytes + m.size);
+        const char *end = first_of(m.bytes, m.bytes + m.size, ',', '\n');
         n += static_cast<uintmax_t>(end - m.bytes);
         stop = end < m.bytes + m.size ? *end : EOF;
         // At the file's end the name is whole. (Were it followed on, a window of no bytes would
@@ -835,9 +836,11 @@ static int scan_left()
     int k = 0;
     bad_arrow = hyphen_name = false;
     // The line's last character is never part of the left side: an arrow needs two.
-    for (size_t i = 0; i + 1 < str.size(); i++) {
-        if (str[i] != ',' && str[i] != '-')
-            continue;
+    const char *line = str.data(), *last = line + str.size() - 1;
+    for (size_t i = 0;; i++) {
+        i = static_cast<size_t>(first_of(line + i, last, ',', '-') - line);
+        if (i + 1 >= str.size())
+            break;
         std::string_view name = std::string_view(str).substr(start, i - start);
         if (str[i] == '-')
             check_arrow(name, i);
@@ -865,15 +868,16 @@ static bool scan_right(size_t p)
     const char *line = str.c_str();
     size_t start = p;
     int k = 0;
-    for (; p < str.size(); p++) {
-        if (line[p] != ',')
-            continue;
+    for (const void *comma; p < str.size() && (comma = std::memchr(line + p, ',', str.size() - p));
+         p++) {
+        p = static_cast<size_t>(static_cast<const char *>(comma) - line);
         if (!put_name(rhs_cols[fd_count], k++, std::string_view(line + start, p - start)))
             return false;
         // After a comma the next character is taken as it is, a comma too; past a comma that
         // ends the line it is the '\0' that str holds behind its last character.
         start = ++p;
     }
+    p = std::max(p, str.size());
     return put_name(rhs_cols[fd_count], k, std::string_view(line + start, p - start));
 }
 

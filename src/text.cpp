@@ -243,6 +243,14 @@ static void settle(bool utf8)
     settled = true;
 }
 
+// ascii64: true when the 64 bytes at p are all below 0x80
+static bool ascii64(const unsigned char *p)
+{
+    const char *at = reinterpret_cast<const char *>(p);
+    Bytes all = sixteen(at) | sixteen(at + 16) | sixteen(at + 32) | sixteen(at + 48);
+    return hit_bits(reinterpret_cast<Hits>(all) < 0) == 0;
+}
+
 void note_utf8(const char *text, size_t n, bool whole)
 {
     const unsigned char *p = reinterpret_cast<const unsigned char *>(text), *end = p + n;
@@ -270,11 +278,17 @@ void note_utf8(const char *text, size_t n, bool whole)
         // waits for the next sixteen.
         if (end - p >= 16) {
             Hits x = reinterpret_cast<Hits>(sixteen(reinterpret_cast<const char *>(p)));
-            uint64_t high = hit_bits(x < 0), follows = hit_bits(x < -64);   // 0x80 … 0xBF
+            uint64_t high = hit_bits(x < 0), follows = hit_bits(x < -64); // 0x80 … 0xBF
+            // After sixteen of ASCII, the most of any file, 64 bytes at a time while they are.
+            if (high == 0) {
+                for (p += 16; end - p >= 64 && ascii64(p);)
+                    p += 64;
+                continue;
+            }
             uint64_t twos = hit_bits((x > -63) & (x < -32));                // 0xC2 … 0xDF
             uint64_t threes = hit_bits((x > -32) & (x < -16) & (x != -19)); // 0xE1 … 0xEF
             uint64_t wanted = (twos << 1 | threes << 1 | threes << 2) & 0xFFFF;
-            if (high == 0 || ((follows | twos | threes) == high && follows == wanted)) {
+            if ((follows | twos | threes) == high && follows == wanted) {
                 size_t cut = (twos | threes) >> 15 != 0 ? 1 : threes >> 14 != 0 ? 2 : 0;
                 multibyte = multibyte || ((twos | threes) & (0xFFFF >> (cut + 1))) != 0;
                 p += 16 - cut;

@@ -1,3 +1,3 @@
 # file: src/read.cpp
-# breaks: a line feed passed over where 64 bytes of a mapped name are looked at at once
-s/            hit |= (x == ',') | (x == '\\n');/            hit |= x == ',';/
+# breaks: the second of the bytes looked for passed over where 64 bytes are looked at at once (a line feed after a long name, the arrow after a long left side)
+s/            hit |= (x == ua) | (x == ub);/            hit |= x == ua;/
