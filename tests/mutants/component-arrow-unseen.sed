@@ -1,3 +1,3 @@
 # file: src/read.cpp
 # breaks: a component line holding an arrow not warned of
-s/                    hyphen \&\& name.find("->") != name.npos};/                    false};/
+s/                    holds.hyphen \&\& name.find("->") != name.npos};/                    false};/
