@@ -1,3 +1,3 @@
 # file: src/read.cpp
 # breaks: a component with a bare - warned of as a dependency
-s/                    hyphen \&\& name.find("->") != name.npos};/                    hyphen};/
+s/                    holds.hyphen \&\& name.find("->") != name.npos};/                    holds.hyphen};/
