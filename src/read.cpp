@@ -165,17 +165,34 @@ bool control(unsigned char ch)
     return ch < 0x20 || ch == 0x7F;
 }
 
-// has_control: true when text holds a control character; sixteen bytes at a time, for names and
-// lines can be megabytes long
-static bool has_control(std::string_view text)
+// What the bytes of a name hold
+struct Holds {
+    bool control; // a control character
+    bool high;    // a byte above 0x7F
+    bool hyphen;  // a "-"
+};
+
+// holds_of: what the bytes of name hold, looked at sixteen at once: names and lines can be
+// megabytes long
+static Holds holds_of(std::string_view name)
 {
+    Hits controls = {}, hyphens = {};
+    Bytes all = {};
     size_t i = 0;
-    for (; i + 16 <= text.size(); i += 16) {
-        Bytes x = sixteen(text.data() + i);
-        if (hit_bits((x < 0x20) | (x == 0x7F)) != 0)
-            return true;
+    for (; i + 16 <= name.size(); i += 16) {
+        Bytes x = sixteen(name.data() + i);
+        controls |= (x < 0x20) | (x == 0x7F);
+        hyphens |= x == '-';
+        all |= x;
     }
-    return std::any_of(text.begin() + i, text.end(), [](unsigned char ch) { return control(ch); });
+    Holds holds = {hit_bits(controls) != 0, hit_bits(reinterpret_cast<Hits>(all) < 0) != 0,
+                   hit_bits(hyphens) != 0};
+    for (unsigned char ch : name.substr(i)) {
+        holds.control = holds.control || control(ch);
+        holds.high = holds.high || ch >= 0x80;
+        holds.hyphen = holds.hyphen || ch == '-';
+    }
+    return holds;
 }
 
 // plain_name: true when name holds nothing that looks like a slip, as most names do. A comma can
@@ -185,7 +202,7 @@ bool plain_name(std::string_view name, bool inside)
 {
     if (name.empty() || blank(name.front()) || blank(name.back()) || name.front() == ',')
         return false;
-    return !inside || !has_control(name);
+    return !inside || !holds_of(name).control;
 }
 
 // name_slip: what looks like a slip in a name as read, for a warning; empty when nothing does
@@ -201,7 +218,7 @@ std::string name_slip(std::string_view name)
     if (blank(name.front()) || blank(name.back()))
         return quoted + " elején vagy végén szóköz vagy tabulátor áll (talán \"" +
                shown(std::string(trimmed(name))) + "\"?)";
-    if (has_control(name))
+    if (holds_of(name).control)
         return quoted + "ben vezérlőkarakter áll";
     return quoted + "ben vessző áll: két vessző egymás után?";
 }
@@ -256,39 +273,11 @@ struct Taken {
     bool arrow;    // it holds "->"
 };
 
-// What the bytes of a name hold
-struct Holds {
-    bool control; // a control character
-    bool high;    // a byte above 0x7F
-    bool hyphen;  // a "-"
-};
-
-// holds_of: what the bytes of name hold, looked at sixteen at once: a name can be a megabyte
-static Holds holds_of(std::string_view name)
-{
-    Hits controls = {}, hyphens = {};
-    Bytes all = {};
-    size_t i = 0;
-    for (; i + 16 <= name.size(); i += 16) {
-        Bytes x = sixteen(name.data() + i);
-        controls |= (x < 0x20) | (x == 0x7F);
-        hyphens |= x == '-';
-        all |= x;
-    }
-    Holds holds = {hit_bits(controls) != 0, hit_bits(reinterpret_cast<Hits>(all) < 0) != 0,
-                   hit_bits(hyphens) != 0};
-    for (unsigned char ch : name.substr(i)) {
-        holds.control = holds.control || control(ch);
-        holds.high = holds.high || ch >= 0x80;
-        holds.hyphen = holds.hyphen || ch == '-';
-    }
-    return holds;
-}
-
 // The component lines are read name by name from blocks of the file, each name straight into
 // its own string: a line of long names is never held whole beside them. A name that runs past
-// the block is first followed to its end, and then read again into a string of its size, so
-// that a name of megabytes is neither copied as it grows nor given more room than it fills.
+// the block is first followed to its end, through the mapped input (or where nothing is mapped
+// through the next blocks), and then copied (or read again) into a string of its size, so that
+// a name of megabytes is neither copied as it grows nor given more room than it fills.
 static char ahead[BLOCK];       // the input's bytes from ahead_at on
 static std::streamoff ahead_at; // where ahead starts in the input
 static size_t ahead_n;          // the bytes in ahead
@@ -1081,7 +1070,7 @@ bool read_deps()
         }
         if (str.empty())
             break;
-        plain_line = !has_control(str);
+        plain_line = !holds_of(str).control;
         if (fd_count == FDS) {
             hiba(inp_name, dep_line(fd_count),
                  "legfeljebb " + std::to_string(FDS) + " függőség lehet");
