@@ -4,6 +4,7 @@
 // Where the system maps nothing (an empty file, no room), the callers read the file instead.
 #include "tableau.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 
@@ -30,6 +31,23 @@ static uintmax_t granularity()
 #endif
 }
 
+// input_size: the input file's bytes, 0 where they can't be known
+uintmax_t input_size()
+{
+    std::error_code ec;
+    uintmax_t size = std::filesystem::file_size(inp_name, ec);
+    return ec ? 0 : size;
+}
+
+// map_window_at: maps the window of the input from from, up to end at most; false where none
+// is mapped, the end reached too
+bool map_window_at(uintmax_t from, uintmax_t end, Mapped &m)
+{
+    return from < end &&
+           map_input(from, static_cast<size_t>(std::min<uintmax_t>(map_window, end - from)), m);
+}
+
+// map_input: maps the input's bytes from … from + size into m; false where none are mapped
 bool map_input(uintmax_t from, size_t size, Mapped &m)
 {
     m = Mapped{};
@@ -68,6 +86,7 @@ bool map_input(uintmax_t from, size_t size, Mapped &m)
     return true;
 }
 
+// unmap_input: gives the stretch of m back
 void unmap_input(Mapped &m)
 {
     if (m.view == nullptr)
@@ -80,6 +99,7 @@ void unmap_input(Mapped &m)
     m = Mapped{};
 }
 
+// fresh_pages: has the system give the new memory at p … p + n at once
 void fresh_pages(char *p, size_t n)
 {
     // On Linux a name of megabytes is new memory: its pages had from the system in one call

@@ -336,15 +336,14 @@ const int UNMAPPED = -3; // what mapped_name returns where the input can't be ma
 // end, or UNMAPPED
 static int mapped_name(uintmax_t from, std::string &name)
 {
-    std::error_code ec;
-    uintmax_t size = input_utf16 ? 0 : std::filesystem::file_size(inp_name, ec);
-    if (ec || from >= size)
+    uintmax_t size = input_utf16 ? 0 : input_size();
+    if (from >= size)
         return UNMAPPED;
     Mapped m;
     uintmax_t n = 0, at = from; // the name's bytes so far, and where the window at hand starts
     int stop = EOF;
     for (;;) {
-        if (!map_input(at, static_cast<size_t>(std::min<uintmax_t>(map_window, size - at)), m))
+        if (!map_window_at(at, size, m))
             return UNMAPPED;
         const char *end = first_of(m.bytes, m.bytes + m.size, ',', '\n');
         n += static_cast<uintmax_t>(end - m.bytes);
@@ -1028,16 +1027,12 @@ static void read_tail(int line, bool copy)
     Tail at;
     uintmax_t size = 0, from = 0; // the file's bytes, and where the tail stands in them
     if (!input_utf16 && !inp.fail()) {
-        std::error_code ec;
-        size = std::filesystem::file_size(inp_name, ec);
         std::streamoff here = inp.tellg();
-        size = ec || here < 0 ? 0 : size;
+        size = here < 0 ? 0 : input_size();
         from = static_cast<uintmax_t>(std::max<std::streamoff>(here, 0));
     }
     Mapped m;
-    for (; from < size &&
-           map_input(from, static_cast<size_t>(std::min<uintmax_t>(map_window, size - from)), m);
-         from += m.size, unmap_input(m))
+    for (; map_window_at(from, size, m); from += m.size, unmap_input(m))
         for (size_t i = 0; i < m.size; i += BLOCK) // a block at a time, while it is in the cache
             tail_bytes(m.bytes + i, std::min(m.size - i, BLOCK), at, line, copy);
     // The rest is read from where the mapped windows end, or at the end as reading leaves it.

@@ -107,13 +107,9 @@ void copy_broken()
 // costs the memory of one
 static void copy_from(std::ifstream &in, uintmax_t most)
 {
-    std::error_code ec;
-    uintmax_t size = std::filesystem::file_size(inp_name, ec), from = 0;
-    size = ec ? 0 : std::min(size, most);
+    uintmax_t size = std::min(input_size(), most), from = 0;
     Mapped m;
-    for (; from < size &&
-           map_input(from, static_cast<size_t>(std::min<uintmax_t>(map_window, size - from)), m);
-         from += m.size, unmap_input(m))
+    for (; map_window_at(from, size, m); from += m.size, unmap_input(m))
         copy_bytes(m.bytes, m.size);
     in.seekg(static_cast<std::streamoff>(from));
     most -= from;

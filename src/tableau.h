@@ -237,8 +237,11 @@ extern bool mapping;                   // the input may be mapped; where it is n
 const size_t WINDOW = size_t(1) << 22; // what map_window is unless the tests set it
 extern size_t map_window;              // the bytes of a long stretch mapped at once
 bool map_input(uintmax_t from, size_t size,
-               Mapped &m);           // the input's bytes from … from + size; false: none mapped
+               Mapped &m); // the input's bytes from … from + size; false: none mapped
+bool map_window_at(uintmax_t from, uintmax_t end,
+                   Mapped &m);       // the window from from, up to end; false: none mapped
 void unmap_input(Mapped &m);         // the stretch given back
+uintmax_t input_size();              // the input file's bytes, 0 where they can't be known
 void fresh_pages(char *p, size_t n); // the new memory at p … p + n had from the system at once
 
 // report.cpp

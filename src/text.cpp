@@ -205,9 +205,9 @@ std::string utf16_bytes(const std::string &text)
 // Whether the input is UTF-8 is a question about the whole file: one byte of it that is no
 // UTF-8 makes it Windows-1250 text. It is settled as the file is read, in the same pass: the
 // readers hand each line of the sections to note_utf8, and the lines after them go through it
-// block by block as they are read (and copied). Only where a message shows a byte above 0x7F before
-// the end is reached is the whole file looked at first, once: a name of ASCII alone is shown alike
-// either way.
+// window by window, or block by block, as they are read (and copied). Only where a message shows a
+// byte above 0x7F before the end is reached is the whole file looked at first, once: a name of
+// ASCII alone is shown alike either way.
 static bool input_utf8 = false; // the answer, once settled
 static bool settled = false;    // input_utf8 holds it
 static bool multibyte = false;  // the bytes looked at so far hold a character of several bytes
