@@ -237,7 +237,7 @@ void make_inputs(const fs::path &dir)
 // start: fresh globals and the names of the run on input
 void start(const Input &in, const fs::path &dir)
 {
-    inp.close();
+    close_input();
     inp.clear();
     inp_name = in.path;
     out_name = (dir / "out.txt").string();

@@ -30,7 +30,7 @@ static std::string bytes_of(const std::string &file)
 // false when refused
 static bool run(bool trace, int &verdict)
 {
-    inp.close();
+    close_input();
     inp.clear();
     str.clear();
     fd_count = 0;
@@ -40,7 +40,7 @@ static bool run(bool trace, int &verdict)
     if (ok && trace)
         watch_chase();
     verdict = ok ? vm_e() : -1;
-    inp.close();
+    close_input();
     ok = verdict >= 0 && write_report(verdict);
     if (ok && trace)
         print_trace(verdict);
@@ -151,16 +151,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The run with the trace steps through the chase that the plain run skips: it must come to
     // the same verdict and output file, and print the plain run's console text first. It reads
-    // the input another way too: in windows of a few hundred bytes, or in blocks where nothing
-    // is mapped, rather than in the plain run's one window.
+    // the input another way too: in windows of a few hundred bytes, of the input mapped whole or
+    // each of its own, or in blocks where nothing is mapped, rather than in the plain run's one
+    // window.
     const std::string plain = console.str();
     console.str("");
     fs::remove(out_name);
     int traced_verdict;
     mapping = size % 7 != 0;
     map_window = 1 + size % 500;
+    keeping = size % 3 != 0;
     bool traced_ok = run(true, traced_verdict);
-    mapping = true;
+    mapping = keeping = true;
     map_window = WINDOW;
     if (traced_ok != ok || traced_verdict != verdict || (ok && bytes_of(out_name) != out))
         std::abort();

@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
         watch_chase();
     // The dependencies are read, echoed as column numbers and chased: 1 lossless, 0 not.
     int verdict = ok ? vm_e() : -1;
-    inp.close();
+    close_input();
     // The output file: the input file copied, then the verdict in words.
     ok = verdict >= 0 && write_report(verdict);
     // The tableau before and after the chase, its steps, and why the verdict holds.

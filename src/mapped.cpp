@@ -18,6 +18,7 @@
 
 bool mapping = true;
 size_t map_window = WINDOW;
+bool keeping = true;
 
 // granularity: where a view of the file may begin, a multiple of it
 static uintmax_t granularity()
@@ -30,6 +31,8 @@ static uintmax_t granularity()
     return static_cast<uintmax_t>(sysconf(_SC_PAGESIZE));
 #endif
 }
+
+static bool map_view(uintmax_t from, size_t size, Mapped &m);
 
 // input_size: the input file's bytes, 0 where they can't be known
 uintmax_t input_size()
@@ -47,12 +50,55 @@ bool map_window_at(uintmax_t from, uintmax_t end, Mapped &m)
            map_input(from, static_cast<size_t>(std::min<uintmax_t>(map_window, end - from)), m);
 }
 
-// map_input: maps the input's bytes from … from + size into m; false where none are mapped
+// The sections are mapped once, the whole input at a time, from the start of their reading to
+// the end of their copy: their blocks are read where they stand, and the pages of a long name,
+// looked at as it is read, are written into the output without a second fault each. The lines
+// after them are mapped a window at a time, so that they never stay in memory.
+static Mapped kept; // the whole input, or nothing
+
+// map_input: maps the input's bytes from … from + size into m, from the input kept whole where
+// it is; false where none are mapped
 bool map_input(uintmax_t from, size_t size, Mapped &m)
 {
     m = Mapped{};
     if (!mapping || size == 0)
         return false;
+    if (from + size <= kept.size) {
+        m.bytes = kept.bytes + from;
+        m.size = size;
+        return true; // no view of its own to give back
+    }
+    return map_view(from, size, m);
+}
+
+void keep_input()
+{
+    drop_kept();
+    uintmax_t size = input_size();
+    if (mapping && keeping && size > 0 && size <= SIZE_MAX)
+        map_view(0, static_cast<size_t>(size), kept);
+}
+
+// kept_bytes: the bytes of the input kept whole from from on, at most most of them, into p and
+// n, none at its end; false where the input isn't kept whole
+bool kept_bytes(uintmax_t from, size_t most, const char *&p, size_t &n)
+{
+    if (kept.view == nullptr || from > kept.size)
+        return false;
+    p = kept.bytes + from;
+    n = static_cast<size_t>(std::min<uintmax_t>(most, kept.size - from));
+    return true;
+}
+
+void drop_kept()
+{
+    unmap_input(kept);
+}
+
+// map_view: maps the input's bytes from … from + size into m, in a view of their own; false
+// where none are mapped
+static bool map_view(uintmax_t from, size_t size, Mapped &m)
+{
     uintmax_t start = from - from % granularity();
     size_t length = size + static_cast<size_t>(from - start);
 #ifdef _WIN32

@@ -143,6 +143,12 @@ bool open_input(std::ifstream &in)
     return true;
 }
 
+void close_input()
+{
+    inp.close();
+    drop_kept();
+}
+
 // blank: true for a blank or a tab
 static bool blank(char ch)
 {
@@ -172,6 +178,27 @@ struct Holds {
     bool hyphen;  // a "-"
 };
 
+// hold_bytes: adds what the sixteen bytes x hold to the masks of holds_of and look_over
+static inline void hold_bytes(Bytes x, Hits &controls, Hits &hyphens, Bytes &all)
+{
+    controls |= (x < 0x20) | (x == 0x7F);
+    hyphens |= x == '-';
+    all |= x;
+}
+
+// hold_also: adds what more holds to holds
+static void hold_also(Holds &holds, Holds more)
+{
+    holds = {holds.control || more.control, holds.high || more.high, holds.hyphen || more.hyphen};
+}
+
+// held: the holds of the masks that hold_bytes filled
+static Holds held(Hits controls, Hits hyphens, Bytes all)
+{
+    return {hit_bits(controls) != 0, hit_bits(reinterpret_cast<Hits>(all) < 0) != 0,
+            hit_bits(hyphens) != 0};
+}
+
 // holds_of: what the bytes of name hold, looked at sixteen at once: names and lines can be
 // megabytes long
 static Holds holds_of(std::string_view name)
@@ -179,14 +206,9 @@ static Holds holds_of(std::string_view name)
     Hits controls = {}, hyphens = {};
     Bytes all = {};
     size_t i = 0;
-    for (; i + 16 <= name.size(); i += 16) {
-        Bytes x = sixteen(name.data() + i);
-        controls |= (x < 0x20) | (x == 0x7F);
-        hyphens |= x == '-';
-        all |= x;
-    }
-    Holds holds = {hit_bits(controls) != 0, hit_bits(reinterpret_cast<Hits>(all) < 0) != 0,
-                   hit_bits(hyphens) != 0};
+    for (; i + 16 <= name.size(); i += 16)
+        hold_bytes(sixteen(name.data() + i), controls, hyphens, all);
+    Holds holds = held(controls, hyphens, all);
     for (unsigned char ch : name.substr(i)) {
         holds.control = holds.control || control(ch);
         holds.high = holds.high || ch >= 0x80;
@@ -230,29 +252,84 @@ std::string name_slip(std::string_view name)
 static uint64_t header_hash[COLS]; // the hash of each column's name
 static uint64_t hash_seed;
 
-// name_hash: the hash of name, 64 bytes at a time in eight lanes that don't wait for each other
-static uint64_t name_hash(std::string_view name)
+// A name is hashed and looked over 64 bytes at a time, in eight lanes that don't wait for each
+// other; a long name of a component line as it is followed to its end, in one pass with the
+// search for that end, and the rest of it, or all of a shorter name, once it is read.
+const int LANES = 8;
+const uint64_t MIX = 0x9E3779B97F4A7C15u;
+struct Look {
+    uint64_t lane[LANES]; // the hash of the bytes looked at, lane by lane
+    size_t done;          // the bytes looked at, a multiple of 64
+    Holds holds;          // what they hold
+};
+
+// look_start: a look at no bytes yet
+static Look look_start()
 {
-    const uint64_t k = 0x9E3779B97F4A7C15u;
-    const int LANES = 8;
-    uint64_t lane[LANES];
+    Look look = {};
     for (int j = 0; j < LANES; j++)
-        lane[j] = hash_seed + static_cast<uint64_t>(j);
-    lane[0] ^= name.size();
-    size_t i = 0;
-    for (uint64_t word[LANES]; i + sizeof word <= name.size(); i += sizeof word) {
-        std::memcpy(word, name.data() + i, sizeof word);
+        look.lane[j] = hash_seed + static_cast<uint64_t>(j);
+    return look;
+}
+
+// look_over: hashes and looks over the whole 64s from p on, before end, into look, up to the 64
+// that hold a comma, a line feed or a CR where ends is set (the name may end in them, or drop
+// its last CR); returns where it stopped
+static const char *look_over(Look &look, const char *p, const char *end, bool ends)
+{
+    Hits controls = {}, hyphens = {};
+    Bytes all = {};
+    uint64_t lane[LANES];
+    std::memcpy(lane, look.lane, sizeof lane);
+    for (; end - p >= 64; p += 64) {
+        Bytes x[4];
+        Hits stop = {};
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; k++) {
+            x[k] = sixteen(p + 16 * k);
+            stop |= (x[k] == ',') | (x[k] == '\n') | (x[k] == '\r');
+        }
+        if (ends && hit_bits(stop) != 0)
+            break;
+#pragma GCC unroll 4
+        for (int k = 0; k < 4; k++)
+            hold_bytes(x[k], controls, hyphens, all);
+#pragma GCC unroll 8
         for (int j = 0; j < LANES; j++) {
-            lane[j] = (lane[j] ^ word[j]) * k;
+            uint64_t word;
+            std::memcpy(&word, p + 8 * j, sizeof word);
+            lane[j] = (lane[j] ^ word) * MIX;
             lane[j] ^= lane[j] >> 31;
         }
+        look.done += 64;
     }
-    uint64_t h = lane[0];
+    // (Were the lanes not kept from call to call, a name would hash as its length and last
+    // bytes alone: still the same for equal names, so that no output would change, and names
+    // alike in those would only cost a comparison of their bytes.)
+    std::memcpy(look.lane, lane, sizeof lane);
+    hold_also(look.holds, held(controls, hyphens, all));
+    return p;
+}
+
+// look_end: the hash of name, whose first look.done bytes look has looked at; what it holds
+// into look.holds
+static uint64_t look_end(Look &look, std::string_view name)
+{
+    look_over(look, name.data() + look.done, name.data() + name.size(), false);
+    hold_also(look.holds, holds_of(name.substr(look.done)));
+    uint64_t h = look.lane[0] ^ name.size();
     for (int j = 1; j < LANES; j++)
-        h = (h ^ lane[j]) * k;
-    for (; i < name.size(); i++)
-        h = (h ^ static_cast<unsigned char>(name[i])) * k;
+        h = (h ^ look.lane[j]) * MIX;
+    for (size_t i = look.done; i < name.size(); i++)
+        h = (h ^ static_cast<unsigned char>(name[i])) * MIX;
     return h ^ h >> 29;
+}
+
+// name_hash: the hash of name
+static uint64_t name_hash(std::string_view name)
+{
+    Look look = look_start();
+    return look_end(look, name);
 }
 
 // header_column: the lowest column whose name is name, of that hash, or -1: what keres finds
@@ -274,40 +351,30 @@ struct Taken {
 };
 
 // The component lines are read name by name from blocks of the file, each name straight into
-// its own string: a line of long names is never held whole beside them. A name that runs past
-// the block is first followed to its end, through the mapped input (or where nothing is mapped
-// through the next blocks), and then copied (or read again) into a string of its size, so that
-// a name of megabytes is neither copied as it grows nor given more room than it fills.
-static char ahead[BLOCK];       // the input's bytes from ahead_at on
+// its own string: a line of long names is never held whole beside them. The blocks are read
+// where the input is mapped whole, or else into a buffer. A name that runs past the block is
+// first followed to its end, through the mapped input (or where nothing is mapped through the
+// next blocks), and then copied (or read again) into a string of its size, so that a name of
+// megabytes is neither copied as it grows nor given more room than it fills.
+static const char *ahead;       // the input's bytes from ahead_at on
 static std::streamoff ahead_at; // where ahead starts in the input
 static size_t ahead_n;          // the bytes in ahead
 static size_t ahead_i;          // the next byte of ahead to read
-static const char *line_feed;   // the first line feed in ahead from where it was looked for on,
-                                // ahead's end for none, null before it is looked for
 static int stopped;             // what ended the name taken last
 const int READ_ERROR = -2;      // what take_name returns when the input can't be read
 
 // fill_ahead: the input's next block into ahead; false at the end of the input
 static bool fill_ahead()
 {
+    static char block[BLOCK];
     ahead_at += static_cast<std::streamoff>(ahead_n);
-    inp.read(ahead, BLOCK);
-    ahead_n = static_cast<size_t>(inp.gcount());
     ahead_i = 0;
-    line_feed = nullptr;
-    return ahead_n > 0;
-}
-
-// name_end: the first comma or line feed in ahead from i on, or ahead's end
-static const char *name_end(size_t i)
-{
-    const char *p = ahead + i, *end = ahead + ahead_n;
-    if (line_feed == nullptr || line_feed < p) {
-        line_feed = static_cast<const char *>(std::memchr(p, '\n', end - p));
-        line_feed = line_feed ? line_feed : end;
+    if (!kept_bytes(static_cast<uintmax_t>(ahead_at), BLOCK, ahead, ahead_n)) {
+        inp.read(block, BLOCK);
+        ahead = block;
+        ahead_n = static_cast<size_t>(inp.gcount());
     }
-    const char *comma = static_cast<const char *>(std::memchr(p, ',', line_feed - p));
-    return comma ? comma : line_feed;
+    return ahead_n > 0;
 }
 
 // first_of: the first byte from p on, before end, that is a or b, or end; 64 bytes at a time up
@@ -329,12 +396,18 @@ static const char *first_of(const char *p, const char *end, char a, char b)
     return p;
 }
 
+// name_end: the first comma or line feed in ahead from i on, or ahead's end
+static const char *name_end(size_t i)
+{
+    return first_of(ahead + i, ahead + ahead_n, ',', '\n');
+}
+
 const int UNMAPPED = -3; // what mapped_name returns where the input can't be mapped
 
 // mapped_name: the name that begins at from, followed to its end through the mapped input and
-// copied from there into name; returns the byte that ends it, ',' or '\n', EOF at the file's
-// end, or UNMAPPED
-static int mapped_name(uintmax_t from, std::string &name)
+// copied from there into name, looked over into look on the way; returns the byte that ends it,
+// ',' or '\n', EOF at the file's end, or UNMAPPED
+static int mapped_name(uintmax_t from, std::string &name, Look &look)
 {
     uintmax_t size = input_utf16 ? 0 : input_size();
     if (from >= size)
@@ -345,7 +418,13 @@ static int mapped_name(uintmax_t from, std::string &name)
     for (;;) {
         if (!map_window_at(at, size, m))
             return UNMAPPED;
-        const char *end = first_of(m.bytes, m.bytes + m.size, ',', '\n');
+        // The look goes on from its next byte, while the windows give it the name's bytes in
+        // whole 64s; what it has looked at holds no end.
+        const char *end = m.bytes + m.size, *p = m.bytes;
+        uintmax_t next = from + look.done;
+        if (next >= at && next - at <= m.size)
+            p = look_over(look, m.bytes + (next - at), end, true);
+        end = first_of(p, end, ',', '\n');
         n += static_cast<uintmax_t>(end - m.bytes);
         stop = end < m.bytes + m.size ? *end : EOF;
         // At the file's end the name is whole. (Were it followed on, a window of no bytes would
@@ -366,11 +445,12 @@ static int mapped_name(uintmax_t from, std::string &name)
 }
 
 // long_name: the name that begins at ahead_i and runs past the block, followed to its end and
-// read into name; returns the byte that ends it, ',' or '\n', or EOF at the file's end
-static int long_name(std::string &name)
+// read into name, its first bytes looked over into look; returns the byte that ends it, ',' or
+// '\n', or EOF at the file's end
+static int long_name(std::string &name, Look &look)
 {
     std::streamoff start = ahead_at + static_cast<std::streamoff>(ahead_i);
-    int stop = mapped_name(static_cast<uintmax_t>(start), name);
+    int stop = mapped_name(static_cast<uintmax_t>(start), name, look);
     if (stop == UNMAPPED) {
         // Where the input isn't mapped, the name is followed through the next blocks, then read.
         size_t size = ahead_n - ahead_i;
@@ -397,16 +477,18 @@ static int long_name(std::string &name)
     return stop;
 }
 
-// take_name: the next name of a component line into name; returns the byte that ends it, ','
-// or '\n', EOF at the file's end, or READ_ERROR
-static int take_name(std::string &name)
+// take_name: the next name of a component line into name, and what of it is looked over on the
+// way into look; returns the byte that ends it, ',' or '\n', EOF at the file's end, or READ_ERROR
+static int take_name(std::string &name, Look &look)
 {
     name.clear();
+    look = look_start();
     if (ahead_i == ahead_n && !fill_ahead())
         return stopped = inp.bad() ? READ_ERROR : EOF;
-    const char *end = name_end(ahead_i);
+    const char *end = first_of(look_over(look, ahead + ahead_i, ahead + ahead_n, true),
+                               ahead + ahead_n, ',', '\n');
     if (end == ahead + ahead_n)
-        return stopped = long_name(name);
+        return stopped = long_name(name, look);
     name.assign(ahead + ahead_i, static_cast<size_t>(end - (ahead + ahead_i)));
     ahead_i = static_cast<size_t>(end - ahead) + 1;
     return stopped = *end;
@@ -421,18 +503,20 @@ static int read_names(std::string *names, Taken *taken)
     for (int k = 0;; k++) {
         if (k == NAMES)
             return NAMES + 1;
-        int stop = take_name(names[k]);
+        Look look;
+        int stop = take_name(names[k], look);
         if (stop == READ_ERROR)
             return -1;
         // The CR of a CR LF is dropped, as from every line: any other CR is part of a name.
         if (stop == '\n' && !names[k].empty() && names[k].back() == '\r')
             names[k].pop_back();
         std::string_view name = names[k];
-        Holds holds = holds_of(name);
+        uint64_t hash = look_end(look, name);
+        Holds holds = look.holds;
         // No character is cut before a name, so one of ASCII tells the encoding's check nothing.
         if (holds.high)
             note_utf8(name.data(), name.size(), stop != ',');
-        taken[k] = {name_hash(name), plain_name(name, false) && !holds.control, holds.hyphen,
+        taken[k] = {hash, plain_name(name, false) && !holds.control, holds.hyphen,
                     holds.hyphen && name.find("->") != name.npos};
         if (stop != ',')
             return k == 0 && names[0].empty() ? 0 : k + 1;
@@ -543,6 +627,8 @@ bool read_decomp()
         inp.ignore(3);
     if (input_utf16 && !read_utf16())
         return false;
+    if (!input_utf16)
+        keep_input();
     // A dependency line of long names grows to megabytes: room for it at once, rather than
     // copy after copy as it grows. Only the part of the room that a line fills is ever touched;
     // where the system has no room to give, the line grows as it is read.
@@ -1024,6 +1110,7 @@ static void read_tail(int line, bool copy)
     // long tail costs the memory of one; and 64 bytes at a time, so that no byte of it (a line of
     // "-", of ">") costs a call. An arrow that a window or a block cuts is seen by the "-" that
     // ends it. Once no more warning is shown, the lines that hold an arrow are only counted.
+    drop_kept();
     Tail at;
     uintmax_t size = 0, from = 0; // the file's bytes, and where the tail stands in them
     if (!input_utf16 && !inp.fail()) {

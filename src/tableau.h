@@ -157,6 +157,7 @@ bool control(unsigned char ch);                      // ch is a control characte
 bool plain_name(std::string_view name, bool inside = true); // nothing in name looks like a slip
 std::string name_slip(std::string_view name); // the slip that name looks like, or empty
 bool open_input(std::ifstream &in);           // opens in on inp_name; false when refused
+void close_input();                           // inp closed, the input's mapping given back
 bool read_decomp();                           // the component lines into the tableau
 bool read_deps();   // the dependency lines into the column lists, echoed; false when refused
 void read_rest();   // the lines after the dependencies: warned of, copied as they are read
@@ -236,11 +237,16 @@ struct Mapped {
 extern bool mapping;                   // the input may be mapped; where it is not, it is read
 const size_t WINDOW = size_t(1) << 22; // what map_window is unless the tests set it
 extern size_t map_window;              // the bytes of a long stretch mapped at once
+extern bool keeping; // the input may be kept mapped whole for its sections; else a window each
 bool map_input(uintmax_t from, size_t size,
                Mapped &m); // the input's bytes from … from + size; false: none mapped
 bool map_window_at(uintmax_t from, uintmax_t end,
-                   Mapped &m);       // the window from from, up to end; false: none mapped
-void unmap_input(Mapped &m);         // the stretch given back
+                   Mapped &m); // the window from from, up to end; false: none mapped
+void unmap_input(Mapped &m);   // the stretch given back
+void keep_input(); // the whole input mapped once, its stretches served from it till drop_kept
+bool kept_bytes(uintmax_t from, size_t most, const char *&p,
+                size_t &n);          // the kept input's bytes from from on; false: not kept
+void drop_kept();                    // the input mapped by keep_input given back
 uintmax_t input_size();              // the input file's bytes, 0 where they can't be known
 void fresh_pages(char *p, size_t n); // the new memory at p … p + n had from the system at once
 

@@ -106,10 +106,10 @@ std::string verdict_bytes(const std::string &text)
 {
     write_file(inp_name.string(), text);
     init_tabla();
-    inp.close();
+    close_input();
     if (!read_decomp() || vm_e() != 1)
         return "refused";
-    inp.close();
+    close_input();
     if (!write_report(1))
         return "not written";
     std::string out = read_file(out_name.string());
@@ -337,12 +337,12 @@ TEST_P(Reads, BlockBoundariesCutNothing)
         const std::string copy =
             head + tail.substr(0, tail.find('\r')) + "\nZ\rW\r\n\nvesztes\xE9gmentes";
         ASSERT_EQ(vm_e(), 1);
-        inp.close();
+        close_input();
         ASSERT_TRUE(write_report(1));
         EXPECT_EQ(read_file(out_name.string()), copy);
         ASSERT_TRUE(load(head + tail));
         ASSERT_TRUE(read_deps());
-        inp.close();
+        close_input();
         ASSERT_TRUE(write_report(1));
         EXPECT_EQ(read_file(out_name.string()), copy);
     }
@@ -374,7 +374,7 @@ TEST_P(Reads, CopyDropsTheCrOfEveryCrLf)
                 copy += tail[i];
         ASSERT_TRUE(load(head + tail));
         ASSERT_EQ(vm_e(), 1);
-        inp.close();
+        close_input();
         ASSERT_TRUE(write_report(1));
         EXPECT_TRUE(read_file(out_name.string()) == head + copy + "\n\nvesztes\xE9gmentes");
     }

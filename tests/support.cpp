@@ -17,13 +17,13 @@ void Run::SetUp()
     dir = std::filesystem::temp_directory_path() / ("lossless-unit-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    inp.close();
+    close_input();
     inp.clear();
     str.clear();
     inp_name = path("in.txt");
     out_name = path("out.txt");
     fd_count = 0;
-    mapping = true;
+    mapping = keeping = true;
     map_window = WINDOW;
     init_tabla();
     old_out = std::cout.rdbuf(out.rdbuf());
@@ -34,7 +34,7 @@ void Run::TearDown()
 {
     std::cout.rdbuf(old_out);
     std::cerr.rdbuf(old_err);
-    inp.close();
+    close_input();
     std::filesystem::remove_all(dir);
 }
 
@@ -43,14 +43,18 @@ void Reads::SetUp()
     Run::SetUp();
     mapping = GetParam().mapped;
     map_window = GetParam().window;
+    keeping = GetParam().kept;
 }
 
 // Windows of a block end where the blocks do; windows of 1000 bytes start anywhere in a page, and
-// many stand in a block.
+// many stand in a block. Kept, the sections' windows are parts of one view of the whole input;
+// else each is a view of its own, as the tail's always are.
 INSTANTIATE_TEST_SUITE_P(Ways, Reads,
-                         ::testing::Values(Reading{"windows_of_a_block", true, BLOCK},
-                                           Reading{"windows_of_1000_bytes", true, 1000},
-                                           Reading{"blocks", false, 0}),
+                         ::testing::Values(Reading{"kept_windows_of_a_block", true, BLOCK, true},
+                                           Reading{"kept_windows_of_1000_bytes", true, 1000, true},
+                                           Reading{"windows_of_a_block", true, BLOCK, false},
+                                           Reading{"windows_of_1000_bytes", true, 1000, false},
+                                           Reading{"blocks", false, 0, false}),
                          [](const ::testing::TestParamInfo<Reading> &info) {
                              return std::string(info.param.what);
                          });
@@ -63,7 +67,7 @@ std::string Run::path(const std::string &file) const
 bool Run::load(const std::string &text)
 {
     init_tabla();
-    inp.close();
+    close_input();
     write_file(inp_name, text);
     return read_decomp();
 }

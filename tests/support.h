@@ -31,12 +31,13 @@ class Run : public ::testing::Test
     std::streambuf *old_err = nullptr;
 };
 
-// How a test's input is read: from windows of its mapping, of window bytes each, or where it is
-// not mapped in blocks
+// How a test's input is read: from windows of its mapping, of window bytes each, the sections'
+// from the input mapped whole where kept is set; or where it is not mapped in blocks
 struct Reading {
     const char *what;
     bool mapped;
     size_t window;
+    bool kept;
 };
 
 // Reads: Run, for each way of reading the input, so that what a window's end cuts is tested as

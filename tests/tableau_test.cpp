@@ -179,6 +179,48 @@ TEST_P(Reads, ComponentNamesAcrossBlocks)
     }
 }
 
+// A long name is one attribute wherever it stands: cut by a block or a window, ended by a comma or
+// by a CR LF whose CR is the last byte of 64 (the name's bytes are looked over 64 at a time as
+// they are read), in a later line, and in a dependency, where it is looked up.
+TEST_P(Reads, ALongNameIsOneAttributeWhereverItStands)
+{
+    for (size_t size : {size_t(127), BLOCK - 1, BLOCK + 63, 2 * BLOCK + 64})
+        for (const std::string &before : {std::string(), std::string(61, 'a') + ","})
+            for (std::string eol : {"\n", "\r\n"}) {
+                SCOPED_TRACE(std::to_string(size) + " " + std::to_string(before.size()) +
+                             (eol == "\n" ? " LF" : " CR LF"));
+                std::string name(size, 'N');
+                err.str("");
+                ASSERT_TRUE(load(before + name + eol + "B," + name + ",C" + eol + eol + "B->" +
+                                 name + eol));
+                std::string a = before.empty() ? "" : before.substr(0, 61) + "|";
+                EXPECT_EQ(header(), a + name + "|B|C");
+                ASSERT_TRUE(read_deps()) << err.str();
+                EXPECT_EQ(list_text(rhs_cols[0]), before.empty() ? "1" : "2");
+                EXPECT_EQ(err.str(), "");
+            }
+}
+
+// The input is mapped whole only while its sections are read and copied: from the lines after
+// them on, or once it is closed after a refused run, no view of it is held, so that a long tail
+// never stays in memory and (on Windows) the file can be written again.
+TEST_F(Run, TheInputIsMappedWholeOnlyForItsSections)
+{
+    const char *p;
+    size_t n;
+    ASSERT_TRUE(load("A,B\nB,C\n\nB->C\n\nnotes\n"));
+    ASSERT_TRUE(kept_bytes(0, 3, p, n));
+    EXPECT_EQ(std::string(p, n), "A,B");
+    EXPECT_EQ(vm_e(), 1);
+    EXPECT_FALSE(kept_bytes(0, 3, p, n));
+    EXPECT_FALSE(load(lines(30) + "\n"));
+    EXPECT_TRUE(kept_bytes(0, 1, p, n));
+    close_input();
+    EXPECT_FALSE(kept_bytes(0, 1, p, n));
+    write_file(inp_name, "A\n");
+    EXPECT_EQ(read_file(inp_name), "A\n");
+}
+
 TEST_F(Run, DecompositionLimits)
 {
     const std::string in = inp_name;
