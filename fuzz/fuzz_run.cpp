@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // the same verdict and output file, and print the plain run's console text first. It reads
     // the input another way too: in windows of a few hundred bytes, of the input mapped whole or
     // each of its own, or in blocks where nothing is mapped, rather than in the plain run's one
-    // window.
+    // window; and drops the CRs of its copy without the shuffle of bytes half of the time.
     const std::string plain = console.str();
     console.str("");
     fs::remove(out_name);
@@ -161,9 +161,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     mapping = size % 7 != 0;
     map_window = 1 + size % 500;
     keeping = size % 3 != 0;
+    bool shuffles = packing;
+    packing = packing && size % 2 != 0;
     bool traced_ok = run(true, traced_verdict);
     mapping = keeping = true;
     map_window = WINDOW;
+    packing = shuffles;
     if (traced_ok != ok || traced_verdict != verdict || (ok && bytes_of(out_name) != out))
         std::abort();
     if (console.str().compare(0, plain.size(), plain) != 0)

@@ -1043,6 +1043,7 @@ static int arrow_lines(const char *p, const char *end, Tail &at, int *line, bool
         }
         sum_feeds();
         uint64_t dashes = 0, feeds = 0, ends = 0; // the "-", the line feeds and the ">"
+#pragma GCC unroll 4
         for (int k = 0; k < 4; k++) {
             dashes |= hit_bits(x[k] == '-') << 16 * k;
             feeds |= hit_bits(x[k] == '\n') << 16 * k;

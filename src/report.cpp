@@ -6,6 +6,11 @@
 #include <cstring>
 #include <filesystem>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <tmmintrin.h>
+#define SHUFFLES 1 // the processor may shuffle bytes, eight or sixteen at once
+#endif
+
 // The verdict in the input file's encoding: the é is the byte 0xE9 of the single-byte code page,
 // or the two bytes of UTF-8.
 static const char LOSSLESS_TEXT[] = "vesztes\xE9gmentes";
@@ -29,6 +34,55 @@ void drop_copy()
     copying = broken = cr_held = false;
 }
 
+#ifdef SHUFFLES
+// has_shuffle: true where the processor has SSSE3's shuffle of bytes, as all but the first
+// x86-64 processors do
+static bool has_shuffle()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3");
+}
+bool packing = has_shuffle();
+
+// For each set of bytes to drop among eight (bit i for byte i), the places of those kept, in
+// order, and how many they are.
+struct Packs {
+    uint64_t order[256];
+    unsigned char kept[256];
+};
+
+// packs: the table of Packs, for every set of bytes to drop
+static constexpr Packs packs()
+{
+    Packs t{};
+    for (unsigned m = 0; m < 256; m++) {
+        int n = 0;
+        for (int i = 0; i < 8; i++)
+            if (!(m >> i & 1))
+                t.order[m] |= uint64_t(i) << 8 * n++;
+        t.kept[m] = static_cast<unsigned char>(n);
+    }
+    return t;
+}
+static constexpr Packs PACKS = packs();
+
+// pack_group: puts the 64 bytes at p into w but those of drop (bit i for byte i), eight at a
+// time by one shuffle and one store, whatever drop; returns the end of what it put
+__attribute__((target("ssse3"))) static char *pack_group(const char *p, char *w, uint64_t drop)
+{
+    for (int k = 0; k < 64; k += 8, drop >>= 8) {
+        unsigned m = drop & 0xFF;
+        __m128i x = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(p + k));
+        __m128i order = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(&PACKS.order[m]));
+        _mm_storel_epi64(reinterpret_cast<__m128i *>(w), _mm_shuffle_epi8(x, order));
+        w += PACKS.kept[m];
+    }
+    return w;
+}
+#else
+bool packing = false;
+#endif
+
 // copy_group: puts the 64 bytes at p into w as copy_bytes does, the sixteen bytes after them
 // readable; returns the end of what it put
 static char *copy_group(const char *p, char *w)
@@ -42,6 +96,10 @@ static char *copy_group(const char *p, char *w)
         std::memset(w, '\n', 64);
         return w + 64 - ones(drop);
     }
+#ifdef SHUFFLES
+    if (packing)
+        return pack_group(p, w, drop);
+#endif
     int from = 0;
     for (;; drop &= drop - 1) {
         int cr = drop != 0 ? __builtin_ctzll(drop) : 64; // the run's end
@@ -74,8 +132,12 @@ void copy_bytes(const char *p, size_t n)
             if (q == nullptr)
                 q = stop;
             if (q - p < 16 && stop - p >= 80) {
-                w = copy_group(p, w);
-                p += 64;
+                // While CRs stand close, 64 bytes at a time, as long as the next sixteen hold
+                // one: the CR that memchr would find there.
+                do {
+                    w = copy_group(p, w);
+                    p += 64;
+                } while (stop - p >= 80 && hit_bits(sixteen(p) == '\r') != 0);
                 continue;
             }
             if (q == stop && w == kept) {

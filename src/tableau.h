@@ -93,6 +93,7 @@ inline uint64_t hit_bits(Hits hit)
 inline uint64_t byte_bits(const char *p, char ch)
 {
     uint64_t mask = 0;
+#pragma GCC unroll 4
     for (int k = 0; k < 4; k++)
         mask |= hit_bits(sixteen(p + 16 * k) == static_cast<unsigned char>(ch)) << 16 * k;
     return mask;
@@ -251,6 +252,7 @@ uintmax_t input_size();              // the input file's bytes, 0 where they can
 void fresh_pages(char *p, size_t n); // the new memory at p … p + n had from the system at once
 
 // report.cpp
+extern bool packing; // close CR LF dropped from the copy by the processor's shuffle of bytes
 void drop_copy();  // a copy that an earlier run left unfinished is closed and forgotten
 bool start_copy(); // the output opened, the input up to where inp stands copied into it;
                    // false, saying nothing, where it is written whole at the end instead

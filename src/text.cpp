@@ -251,6 +251,46 @@ static bool ascii64(const unsigned char *p)
     return hit_bits(reinterpret_cast<Hits>(all) < 0) == 0;
 }
 
+// The bytes of a stretch by their kinds, bit i for byte i. The leads of three bytes are those
+// whose next byte may be any continuation.
+struct Kinds {
+    uint64_t high = 0;    // 0x80 … 0xFF
+    uint64_t follows = 0; // 0x80 … 0xBF
+    uint64_t twos = 0;    // 0xC2 … 0xDF, the leads of two bytes
+    uint64_t threes = 0;  // 0xE1 … 0xEF but 0xED, the leads of three
+};
+
+// kinds_of: the kinds of the n bytes at p, sixteen or 64
+static inline Kinds kinds_of(const unsigned char *p, int n)
+{
+    Kinds kinds;
+#pragma GCC unroll 4
+    for (int at = 0; at < n; at += 16) {
+        Hits x = reinterpret_cast<Hits>(sixteen(reinterpret_cast<const char *>(p + at)));
+        kinds.high |= hit_bits(x < 0) << at;
+        kinds.follows |= hit_bits(x < -64) << at;
+        kinds.twos |= hit_bits((x > -63) & (x < -32)) << at;
+        kinds.threes |= hit_bits((x > -32) & (x < -16) & (x != -19)) << at;
+    }
+    return kinds;
+}
+
+// whole_bytes: how many of the width bytes (16 or 64) of these kinds are ASCII and whole
+// characters of two or three bytes, all but a character that their end cuts; 0 where one of
+// them needs a closer look. Every byte from 0x80 to 0xBF must follow a lead from 0xC2 to 0xDF,
+// or be one of the two after a lead from 0xE1 to 0xEF but 0xED, and every such lead be followed
+// so.
+static inline size_t whole_bytes(const Kinds &kinds, int width)
+{
+    uint64_t all = ~uint64_t(0) >> (64 - width), leads = kinds.twos | kinds.threes;
+    uint64_t wanted = (kinds.twos << 1 | kinds.threes << 1 | kinds.threes << 2) & all;
+    if ((kinds.follows | leads) != kinds.high || kinds.follows != wanted)
+        return 0;
+    int cut = leads >> (width - 1) != 0 ? 1 : kinds.threes >> (width - 2) != 0 ? 2 : 0;
+    multibyte = multibyte || (leads & (all >> (cut + 1))) != 0;
+    return static_cast<size_t>(width - cut);
+}
+
 void note_utf8(const char *text, size_t n, bool whole)
 {
     const unsigned char *p = reinterpret_cast<const unsigned char *>(text), *end = p + n;
@@ -270,28 +310,24 @@ void note_utf8(const char *text, size_t n, bool whole)
         cut_size = 0;
     }
     while (p < end) {
-        // Sixteen bytes at a time where they hold ASCII and characters of two or three bytes
-        // (the letters of Hungarian and of most languages, "€", "–" and the quotes): every byte
-        // from 0x80 to 0xBF follows a lead from 0xC2 to 0xDF, or one of the two after a lead from
-        // 0xE1 to 0xEF but 0xED, and every such lead is followed so. The leads E0 and ED, whose
-        // next byte has a narrower range, go one by one. A character cut by the sixteen's end
-        // waits for the next sixteen.
-        if (end - p >= 16) {
-            Hits x = reinterpret_cast<Hits>(sixteen(reinterpret_cast<const char *>(p)));
-            uint64_t high = hit_bits(x < 0), follows = hit_bits(x < -64); // 0x80 … 0xBF
-            // After sixteen of ASCII, the most of any file, 64 bytes at a time while they are.
-            if (high == 0) {
-                for (p += 16; end - p >= 64 && ascii64(p);)
-                    p += 64;
+        // 64 bytes at a time, else sixteen, where they hold ASCII and characters of two or three
+        // bytes (the letters of Hungarian and of most languages, "€", "–" and the quotes), as
+        // their kinds show. The leads E0 and ED, whose next byte has a narrower range, and the
+        // characters of four bytes go one by one. A character cut by the stretch's end waits for
+        // the next stretch.
+        if (end - p >= 64) {
+            if (ascii64(p)) {
+                p += 64;
                 continue;
             }
-            uint64_t twos = hit_bits((x > -63) & (x < -32));                // 0xC2 … 0xDF
-            uint64_t threes = hit_bits((x > -32) & (x < -16) & (x != -19)); // 0xE1 … 0xEF
-            uint64_t wanted = (twos << 1 | threes << 1 | threes << 2) & 0xFFFF;
-            if ((follows | twos | threes) == high && follows == wanted) {
-                size_t cut = (twos | threes) >> 15 != 0 ? 1 : threes >> 14 != 0 ? 2 : 0;
-                multibyte = multibyte || ((twos | threes) & (0xFFFF >> (cut + 1))) != 0;
-                p += 16 - cut;
+            if (size_t k = whole_bytes(kinds_of(p, 64), 64)) {
+                p += k;
+                continue;
+            }
+        }
+        if (end - p >= 16) {
+            if (size_t k = whole_bytes(kinds_of(p, 16), 16)) {
+                p += k;
                 continue;
             }
         }

@@ -372,11 +372,19 @@ TEST_P(Reads, CopyDropsTheCrOfEveryCrLf)
         for (size_t i = 0; i < tail.size(); i++)
             if (!(tail[i] == '\r' && i + 1 < tail.size() && tail[i + 1] == '\n'))
                 copy += tail[i];
-        ASSERT_TRUE(load(head + tail));
-        ASSERT_EQ(vm_e(), 1);
-        close_input();
-        ASSERT_TRUE(write_report(1));
-        EXPECT_TRUE(read_file(out_name.string()) == head + copy + "\n\nvesztes\xE9gmentes");
+        // Close CRs go by the processor's shuffle of bytes where it has one, and by runs of
+        // sixteen bytes where it has none.
+        bool shuffles = packing;
+        for (bool pack : {shuffles, false}) {
+            packing = pack;
+            ASSERT_TRUE(load(head + tail));
+            ASSERT_EQ(vm_e(), 1);
+            close_input();
+            ASSERT_TRUE(write_report(1));
+            EXPECT_TRUE(read_file(out_name.string()) == head + copy + "\n\nvesztes\xE9gmentes")
+                << pack;
+        }
+        packing = shuffles;
     }
 }
 

@@ -1,3 +1,3 @@
 # file: src/text.cpp
-# breaks: a character cut by the sixteen's end passed over with the sixteen, its continuation taken alone
-s/                p += 16 - cut;/                p += 16;/
+# breaks: a character cut by a stretch's end passed over with it, its continuation taken alone
+s/    return static_cast<size_t>(width - cut);/    return static_cast<size_t>(width);/

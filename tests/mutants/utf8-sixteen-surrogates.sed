@@ -1,3 +1,3 @@
 # file: src/text.cpp
-# breaks: the lead ED taken sixteen bytes at once, its surrogates with it
-s/            uint64_t threes = hit_bits((x > -32) \& (x < -16) \& (x != -19)); /            uint64_t threes = hit_bits((x > -32) \& (x < -16)); /
+# breaks: the lead ED taken a stretch at once, its surrogates with it
+s/        kinds.threes |= hit_bits((x > -32) \& (x < -16) \& (x != -19)) << at;/        kinds.threes |= hit_bits((x > -32) \& (x < -16)) << at;/
