@@ -253,9 +253,9 @@ void fresh_pages(char *p, size_t n); // the new memory at p … p + n had from t
 
 // report.cpp
 extern bool packing; // close CR LF dropped from the copy by the processor's shuffle of bytes
-void drop_copy();  // a copy that an earlier run left unfinished is closed and forgotten
-bool start_copy(); // the output opened, the input up to where inp stands copied into it;
-                   // false, saying nothing, where it is written whole at the end instead
+void drop_copy();    // a copy that an earlier run left unfinished is closed and forgotten
+bool start_copy();   // the output opened, the input up to where inp stands copied into it;
+                     // false, saying nothing, where it is written whole at the end instead
 void copy_bytes(const char *p, size_t n); // n more bytes of the input into the output
 void copy_broken();                       // the input's rest could not be read
 bool write_report(int verdict);           // the output file: the input's copy and the verdict
