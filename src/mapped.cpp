@@ -1,6 +1,7 @@
-// mapped.cpp: the input file mapped into memory a window at a time, so that its long stretches
-// (a name of megabytes, the lines after the dependencies, the copy) are looked at and written
-// where they stand in the system's cache of the file, rather than read into a buffer first.
+// mapped.cpp: the input file mapped into memory, whole while its sections are read and copied
+// and a window at a time after them, so that its long stretches (a name of megabytes, the lines
+// after the dependencies, the copy) are looked at and written where they stand in the system's
+// cache of the file, rather than read into a buffer first.
 // Where the system maps nothing (an empty file, no room), the callers read the file instead.
 #include "tableau.h"
 
