@@ -99,6 +99,9 @@ inline uint64_t byte_bits(const char *p, char ch)
     return mask;
 }
 
+// Where the processor has AVX2, the encoding's check looks at 32 bytes at once.
+extern bool widening;
+
 // ones: the bits set in x
 inline int ones(uint64_t x)
 {

@@ -243,15 +243,7 @@ static void settle(bool utf8)
     settled = true;
 }
 
-// ascii64: true when the 64 bytes at p are all below 0x80
-static bool ascii64(const unsigned char *p)
-{
-    const char *at = reinterpret_cast<const char *>(p);
-    Bytes all = sixteen(at) | sixteen(at + 16) | sixteen(at + 32) | sixteen(at + 48);
-    return hit_bits(reinterpret_cast<Hits>(all) < 0) == 0;
-}
-
-// The bytes of a stretch by their kinds, bit i for byte i. The leads of three bytes are those
+// The bytes of sixteen by their kinds, bit i for byte i. The leads of three bytes are those
 // whose next byte may be any continuation.
 struct Kinds {
     uint64_t high = 0;    // 0x80 … 0xFF
@@ -260,35 +252,126 @@ struct Kinds {
     uint64_t threes = 0;  // 0xE1 … 0xEF but 0xED, the leads of three
 };
 
-// kinds_of: the kinds of the n bytes at p, sixteen or 64
-static inline Kinds kinds_of(const unsigned char *p, int n)
+// kinds_of: the kinds of the sixteen bytes at p
+static inline Kinds kinds_of(const unsigned char *p)
 {
     Kinds kinds;
-#pragma GCC unroll 4
-    for (int at = 0; at < n; at += 16) {
-        Hits x = reinterpret_cast<Hits>(sixteen(reinterpret_cast<const char *>(p + at)));
-        kinds.high |= hit_bits(x < 0) << at;
-        kinds.follows |= hit_bits(x < -64) << at;
-        kinds.twos |= hit_bits((x > -63) & (x < -32)) << at;
-        kinds.threes |= hit_bits((x > -32) & (x < -16) & (x != -19)) << at;
-    }
+    Hits x = reinterpret_cast<Hits>(sixteen(reinterpret_cast<const char *>(p)));
+    kinds.high = hit_bits(x < 0);
+    kinds.follows = hit_bits(x < -64);
+    kinds.twos = hit_bits((x > -63) & (x < -32));
+    kinds.threes = hit_bits((x > -32) & (x < -16) & (x != -19));
     return kinds;
 }
 
-// whole_bytes: how many of the width bytes (16 or 64) of these kinds are ASCII and whole
-// characters of two or three bytes, all but a character that their end cuts; 0 where one of
-// them needs a closer look. Every byte from 0x80 to 0xBF must follow a lead from 0xC2 to 0xDF,
-// or be one of the two after a lead from 0xE1 to 0xEF but 0xED, and every such lead be followed
-// so.
-static inline size_t whole_bytes(const Kinds &kinds, int width)
+// whole_bytes: how many of the sixteen bytes of these kinds are ASCII and whole characters of
+// two or three bytes, all but a character that their end cuts; 0 where one of them needs a
+// closer look. Every byte from 0x80 to 0xBF must follow a lead from 0xC2 to 0xDF, or be one of
+// the two after a lead from 0xE1 to 0xEF but 0xED, and every such lead be followed so.
+static inline size_t whole_bytes(const Kinds &kinds)
 {
-    uint64_t all = ~uint64_t(0) >> (64 - width), leads = kinds.twos | kinds.threes;
-    uint64_t wanted = (kinds.twos << 1 | kinds.threes << 1 | kinds.threes << 2) & all;
+    uint64_t leads = kinds.twos | kinds.threes;
+    uint64_t wanted = (kinds.twos << 1 | kinds.threes << 1 | kinds.threes << 2) & 0xFFFF;
     if ((kinds.follows | leads) != kinds.high || kinds.follows != wanted)
         return 0;
-    int cut = leads >> (width - 1) != 0 ? 1 : kinds.threes >> (width - 2) != 0 ? 2 : 0;
-    multibyte = multibyte || (leads & (all >> (cut + 1))) != 0;
-    return static_cast<size_t>(width - cut);
+    int cut = leads >> 15 != 0 ? 1 : kinds.threes >> 14 != 0 ? 2 : 0;
+    multibyte = multibyte || (leads & (0xFFFF >> (cut + 1))) != 0;
+    return static_cast<size_t>(16 - cut);
+}
+
+// On x86-64, 32 bytes may be looked at once, by AVX2 where the processor has it; not on Windows,
+// whose compiler keeps no 32-byte alignment of the stack that such registers may need.
+#if defined(__x86_64__) && !defined(_WIN32)
+#define WIDE 1
+#endif
+
+#ifdef WIDE
+// has_wide: true where the processor has AVX2, as most x86-64 processors since 2013 do
+static bool has_wide()
+{
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+bool widening = has_wide();
+#else
+bool widening = false;
+#endif
+
+// any_hit: true when some byte of hit is -1 (each is 0 or -1)
+static inline bool any_hit(Hits hit)
+{
+    return hit_bits(hit) != 0;
+}
+
+#ifdef WIDE
+// Thirty-two bytes, and what comparing them gives.
+typedef unsigned char Wide __attribute__((vector_size(32)));
+typedef signed char WideHits __attribute__((vector_size(32)));
+
+static inline bool any_hit(WideHits hit)
+{
+    Hits half[2];
+    std::memcpy(half, &hit, 32);
+    return hit_bits(half[0] | half[1]) != 0;
+}
+#endif
+
+// whole_run_of: whole_run, looking at the bytes V at once (Bytes or Wide), H what comparing them
+// gives
+template <typename V, typename H>
+static inline const unsigned char *whole_run_of(const unsigned char *p, const unsigned char *end)
+{
+    // Each byte is compared with the two before it, loaded from one and two places back, so that
+    // no stretch waits for the one before: a byte from 0x80 to 0xBF must stand one after a lead
+    // (C0 and up) or two after a lead of three (E0 and up), and every byte in such a place be
+    // one. The overlong leads C0 and C1, E0 and ED, whose second bytes have narrower bounds, and
+    // the leads of four bytes and past (F0 and up) send the stretch to the closer look.
+    const unsigned char *from = p;
+    V high = {};
+    for (; end - p >= 64; p += 64) {
+        H bad = {};
+        V any = {};
+        for (size_t k = 0; k < 64; k += sizeof(V)) {
+            V x, one, two;
+            std::memcpy(&x, p + k, sizeof x);
+            std::memcpy(&one, p + k - 1, sizeof one);
+            std::memcpy(&two, p + k - 2, sizeof two);
+            H follows = reinterpret_cast<H>(x) < -64;
+            H wanted = (one >= 0xC0) | (two >= 0xE0);
+            bad |=
+                (follows ^ wanted) | (x >= 0xF0) | (x == 0xE0) | (x == 0xED) | ((x & 0xFE) == 0xC0);
+            any |= x;
+        }
+        if (any_hit(bad))
+            break;
+        high |= any;
+    }
+    if (p == from)
+        return p;
+    multibyte = multibyte || any_hit(reinterpret_cast<H>(high) < 0);
+    return p[-1] >= 0xC0 ? p - 1 : p[-2] >= 0xE0 ? p - 2 : p;
+}
+
+#ifdef WIDE
+// wide_run: whole_run_of, 32 bytes at a time
+__attribute__((target("avx2"))) static const unsigned char *wide_run(const unsigned char *p,
+                                                                     const unsigned char *end)
+{
+    return whole_run_of<Wide, WideHits>(p, end);
+}
+#endif
+
+// whole_run: the end of the run of 64-byte stretches from p on that hold only ASCII and whole
+// characters of two or three bytes, the leads E0 and ED aside: where the first stretch that holds
+// another byte, or the end, begins, or the start of the character that cuts it. p begins a
+// character and has two bytes of the text before it.
+static const unsigned char *whole_run(const unsigned char *p, const unsigned char *end)
+{
+#ifdef WIDE
+    if (widening)
+        return wide_run(p, end);
+#endif
+    return whole_run_of<Bytes, Hits>(p, end);
 }
 
 void note_utf8(const char *text, size_t n, bool whole)
@@ -309,24 +392,22 @@ void note_utf8(const char *text, size_t n, bool whole)
         multibyte = true;
         cut_size = 0;
     }
+    // Whole stretches of 64 bytes at a time where they hold ASCII and characters of two or three
+    // bytes (the letters of Hungarian and of most languages, "€", "–" and the quotes), else
+    // sixteen, as their kinds show. The leads E0 and ED, whose next byte has a narrower range,
+    // and the characters of four bytes go one by one, and the 64 bytes from a stretch that held
+    // one, before stretches are tried again. A character cut by the bytes' end waits for the
+    // next bytes.
+    const unsigned char *retry = reinterpret_cast<const unsigned char *>(text) + 2;
     while (p < end) {
-        // 64 bytes at a time, else sixteen, where they hold ASCII and characters of two or three
-        // bytes (the letters of Hungarian and of most languages, "€", "–" and the quotes), as
-        // their kinds show. The leads E0 and ED, whose next byte has a narrower range, and the
-        // characters of four bytes go one by one. A character cut by the stretch's end waits for
-        // the next stretch.
-        if (end - p >= 64) {
-            if (ascii64(p)) {
-                p += 64;
-                continue;
-            }
-            if (size_t k = whole_bytes(kinds_of(p, 64), 64)) {
-                p += k;
-                continue;
-            }
+        if (end - p >= 64 && p >= retry) {
+            const unsigned char *q = whole_run(p, end);
+            retry = q + 64;
+            p = q;
+            continue;
         }
         if (end - p >= 16) {
-            if (size_t k = whole_bytes(kinds_of(p, 16), 16)) {
+            if (size_t k = whole_bytes(kinds_of(p))) {
                 p += k;
                 continue;
             }

@@ -102,6 +102,88 @@ TEST_F(Run, EncodingSixteenBytesAtOnce)
     }
 }
 
+// Long texts, in pieces of any size as the blocks of a tail are: text of characters of every
+// length (the leads E0, ED, F0 and F4 at their bounds among them, ASCII rare or most) is UTF-8,
+// wherever the pieces cut them, and a text of ASCII with one such character; one byte sequence
+// that is no UTF-8 anywhere among them makes the text single-byte.
+TEST_P(Reads, EncodingOfLongTextsInPieces)
+{
+    const std::vector<std::string> good = {"a",
+                                           "\n",
+                                           "-",
+                                           "\xC2\x80",
+                                           "\xC3\xA1",
+                                           "\xC5\x91",
+                                           "\xDF\xBF",
+                                           "\xE0\xA0\x80",
+                                           "\xE2\x82\xAC",
+                                           "\xED\x9F\xBF",
+                                           "\xEE\x80\x80",
+                                           "\xEF\xBF\xBF",
+                                           "\xF0\x90\x80\x80",
+                                           "\xF0\x9F\x98\x80",
+                                           "\xF4\x8F\xBF\xBF"};
+    const std::vector<std::string> bad = {"\x80",
+                                          "\xBF",
+                                          "\xC3",
+                                          "\xE2\x82",
+                                          "\xE2",
+                                          "\xC0\x80",
+                                          "\xC1\xBF",
+                                          "\xE0\x9F\xBF",
+                                          "\xED\xA0\x80",
+                                          "\xF0\x8F\xBF\xBF",
+                                          "\xF4\x90\x80\x80",
+                                          "\xF5\x80\x80",
+                                          "\xF8\x88\x80\x80\x80",
+                                          "\xFF",
+                                          "\xF0\x9F\x98",
+                                          "\xC3\xA9\xA9"};
+    // verdict: whether the text is UTF-8, looked at in pieces of at most most bytes
+    std::mt19937 gen(5);
+    auto verdict = [&](const std::string &text, size_t most) {
+        detect_encoding();
+        for (size_t at = 0; at < text.size();) {
+            // Each piece in memory of its own, as a block read or a window is.
+            size_t n = std::min<size_t>(1 + gen() % most, text.size() - at);
+            std::vector<char> piece(text.begin() + at, text.begin() + at + n);
+            note_utf8(piece.data(), n, false);
+            at += n;
+        }
+        end_utf8();
+        return utf8_input();
+    };
+    write_file(inp_name.string(), "no mark");
+    for (int round = 0; round < 300; round++) {
+        SCOPED_TRACE(round);
+        std::vector<std::string> chars;
+        size_t ascii = round % 4 == 0 ? 1 : 3; // of the first three kinds, whose share varies
+        for (size_t bytes = 0; bytes < 100 + gen() % 1500;) {
+            const std::string &ch = gen() % 4 < ascii ? good[gen() % 3] : good[gen() % good.size()];
+            chars.push_back(ch);
+            bytes += ch.size();
+        }
+        chars.push_back("\xC3\xA9");
+        std::string text;
+        for (const std::string &ch : chars)
+            text += ch;
+        size_t most = round % 3 == 0 ? 16 : round % 3 == 1 ? 300 : text.size();
+        ASSERT_TRUE(verdict(text, most)) << text;
+        const std::string &wrong = bad[round % bad.size()];
+        size_t at = gen() % chars.size();
+        chars.insert(chars.begin() + static_cast<long>(at), wrong);
+        text.clear();
+        for (const std::string &ch : chars)
+            text += ch;
+        EXPECT_FALSE(verdict(text, most)) << at << " of " << chars.size() << ": " << text;
+    }
+    // One character beyond ASCII among 64-byte stretches of ASCII, in one piece.
+    const std::string ascii(200, 'x');
+    for (size_t at : {2, 63, 64, 65, 127, 128, 130})
+        EXPECT_TRUE(verdict(ascii.substr(0, at) + "\xC5\x91" + ascii, 1000)) << at;
+    EXPECT_FALSE(verdict(ascii + ascii, 1000));
+}
+
 std::string verdict_bytes(const std::string &text)
 {
     write_file(inp_name.string(), text);

@@ -7,6 +7,13 @@
 #include <iostream>
 #include <iterator>
 
+// wide_processor: true where the processor can look at 32 bytes at a time, as the run found
+static bool wide_processor()
+{
+    static const bool found = widening; // before any test changes it
+    return found;
+}
+
 void Run::SetUp()
 {
     const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -25,6 +32,7 @@ void Run::SetUp()
     fd_count = 0;
     mapping = keeping = true;
     map_window = WINDOW;
+    widening = wide_processor();
     init_tabla();
     old_out = std::cout.rdbuf(out.rdbuf());
     old_err = std::cerr.rdbuf(err.rdbuf());
@@ -44,20 +52,22 @@ void Reads::SetUp()
     mapping = GetParam().mapped;
     map_window = GetParam().window;
     keeping = GetParam().kept;
+    widening = GetParam().wide && wide_processor();
 }
 
 // Windows of a block end where the blocks do; windows of 1000 bytes start anywhere in a page, and
 // many stand in a block. Kept, the sections' windows are parts of one view of the whole input;
-// else each is a view of its own, as the tail's always are.
-INSTANTIATE_TEST_SUITE_P(Ways, Reads,
-                         ::testing::Values(Reading{"kept_windows_of_a_block", true, BLOCK, true},
-                                           Reading{"kept_windows_of_1000_bytes", true, 1000, true},
-                                           Reading{"windows_of_a_block", true, BLOCK, false},
-                                           Reading{"windows_of_1000_bytes", true, 1000, false},
-                                           Reading{"blocks", false, 0, false}),
-                         [](const ::testing::TestParamInfo<Reading> &info) {
-                             return std::string(info.param.what);
-                         });
+// else each is a view of its own, as the tail's always are. The tail and the encoding are looked
+// at 32 bytes at a time in some ways and sixteen in others, so that both are tested wherever the
+// processor has the wider.
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Reads,
+    ::testing::Values(Reading{"kept_windows_of_a_block", true, BLOCK, true, true},
+                      Reading{"kept_windows_of_1000_bytes", true, 1000, true, false},
+                      Reading{"windows_of_a_block", true, BLOCK, false, false},
+                      Reading{"windows_of_1000_bytes", true, 1000, false, true},
+                      Reading{"blocks", false, 0, false, false}),
+    [](const ::testing::TestParamInfo<Reading> &info) { return std::string(info.param.what); });
 
 std::string Run::path(const std::string &file) const
 {

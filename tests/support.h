@@ -32,12 +32,14 @@ class Run : public ::testing::Test
 };
 
 // How a test's input is read: from windows of its mapping, of window bytes each, the sections'
-// from the input mapped whole where kept is set; or where it is not mapped in blocks
+// from the input mapped whole where kept is set; or where it is not mapped in blocks; and looked
+// at 32 bytes at a time where wide is set and the processor can, else sixteen
 struct Reading {
     const char *what;
     bool mapped;
     size_t window;
     bool kept;
+    bool wide;
 };
 
 // Reads: Run, for each way of reading the input, so that what a window's end cuts is tested as
