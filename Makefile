@@ -93,5 +93,12 @@ bench: all
 	cmake --build $(BUILD) -j $(JOBS) --target lossless_bench
 	$(BUILD)/lossless_bench --benchmark_min_time=0.2
 
+# A seeded hill-climb over the line that a long tail repeats, for the tail that costs the most
+# against cp: three seeds of CLIMB_STEPS steps each. For looking, not a CI step.
+CLIMB_STEPS ?= 120
+climb-tails: all
+	cmake --build $(BUILD) -j $(JOBS) --target lossless_bench
+	for seed in 1 2 3; do $(BUILD)/lossless_bench --climb-tails $$seed $(CLIMB_STEPS) || exit 1; done
+
 clean:
 	rm -rf $(BUILD)

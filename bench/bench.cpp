@@ -417,6 +417,11 @@ void compare_large(const std::string &program, const fs::path &dir)
         {"text_tail_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n",
          "a line of notes, copied but never read\r\n"},
         {"empty_tail_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n", "\r\n"},
+        // The costliest tails that the climb over tails (--climb-tails) has found: short CR LF
+        // lines of arrows and of euro signs, of tabs and euro signs, of Windows-1250 letters.
+        {"arrows_euros_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n", "->\r\nx\xE2\x82\xAC\r\n"},
+        {"tabs_euros_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n", "\t\xE2\x82\xAC\xE2\x82\xAC\r\n "},
+        {"letters_1250_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n", "\xE9\t\r\n>\r\n\t\xE9\r\n"},
         {"names_of_1_mb", "", "\n"},
     };
     std::printf(
@@ -447,12 +452,91 @@ void compare_large(const std::string &program, const fs::path &dir)
     }
 }
 
+// climb_tails: a seeded hill-climb over the line that a tail of 16 MB repeats, each step an
+// edit of its pieces (one inserted, removed or replaced), kept where the program's run costs
+// more against cp of the same file (the median of five pairs); prints each unit that costs more
+// and, at the end, the hardest one's ratio at 100 MB
+void climb_tails(const std::string &program, const fs::path &dir, unsigned seed, int steps)
+{
+    const std::vector<std::string> pieces = {"x",    "-",        ">",           "\r", "\n",
+                                             " ",    "\xC3\xA1", "\xE9",        ",",  "\t",
+                                             "\r\n", "->",       "\xE2\x82\xAC"};
+    std::mt19937 gen(seed);
+    std::string in = (dir / "climb.txt").string(), out = (dir / "climb.out.txt").string();
+    const std::string head = TINY + "\n";
+    // cost: the ratio of a tail of unit, at about size bytes, to cp of the same file
+    auto cost = [&](const std::vector<std::string> &unit, size_t size, int pairs) {
+        std::string line;
+        for (const std::string &piece : unit)
+            line += piece;
+        std::FILE *f = std::fopen(in.c_str(), "wb");
+        std::fwrite(head.data(), 1, head.size(), f);
+        std::string block = repeated(line, (1 << 20) / line.size() + 1);
+        for (size_t n = head.size(); n < size; n += block.size())
+            std::fwrite(block.data(), 1, block.size(), f);
+        std::fclose(f);
+        return paired_runs({"cp", in, out}, {program, in, out}, pairs).ratio;
+    };
+    // shown: a unit with its control characters and bytes beyond ASCII written out
+    auto shown = [](const std::vector<std::string> &unit) {
+        std::string text;
+        for (const std::string &piece : unit)
+            for (unsigned char ch : piece) {
+                char hex[8];
+                std::snprintf(hex, sizeof hex,
+                              ch == '\r'   ? "\\r"
+                              : ch == '\n' ? "\\n"
+                              : ch == '\t' ? "\\t"
+                                           : "\\x%02X",
+                              ch);
+                text += ch >= 0x20 && ch < 0x7F ? std::string(1, static_cast<char>(ch)) : hex;
+            }
+        return text;
+    };
+    std::vector<std::string> unit;
+    for (size_t n = 1 + gen() % 20; unit.size() < n;)
+        unit.push_back(pieces[gen() % pieces.size()]);
+    double best = cost(unit, 16u << 20, 5);
+    std::printf("\nClimb over tails of 16 MB, seed %u, %d steps, against cp:\n", seed, steps);
+    std::printf("%6s %7s  unit\n%6d %7.2f  %s\n", "step", "ratio", 0, best, shown(unit).c_str());
+    for (int step = 1; step <= steps; step++) {
+        std::vector<std::string> next = unit;
+        unsigned edit = gen() % 3;
+        if (edit == 0 || next.size() < 2)
+            next.insert(next.begin() + static_cast<long>(gen() % (next.size() + 1)),
+                        pieces[gen() % pieces.size()]);
+        else if (edit == 1)
+            next.erase(next.begin() + static_cast<long>(gen() % next.size()));
+        else
+            next[gen() % next.size()] = pieces[gen() % pieces.size()];
+        if (next.size() > 120)
+            continue;
+        double c = cost(next, 16u << 20, 5);
+        if (c > best) {
+            best = c;
+            unit = next;
+            std::printf("%6d %7.2f  %s\n", step, best, shown(unit).c_str());
+            std::fflush(stdout);
+        }
+    }
+    std::printf("hardest: %s, %.2fx cp at 16 MB, %.2fx at 100 MB (median of nine pairs)\n",
+                shown(unit).c_str(), best, cost(unit, 100u << 20, 9));
+    fs::remove(in);
+    fs::remove(out);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     fs::path dir = fs::temp_directory_path() / "lossless-bench";
     fs::create_directories(dir);
+    // lossless_bench --climb-tails SEED STEPS [PROGRAM]: the climb alone
+    if (argc >= 4 && std::string(argv[1]) == "--climb-tails") {
+        climb_tails(argc > 4 ? argv[4] : LOSSLESS_BIN, dir,
+                    static_cast<unsigned>(std::stoul(argv[2])), std::stoi(argv[3]));
+        return 0;
+    }
     make_inputs(dir);
     for (const Input &in : inputs) {
         benchmark::RegisterBenchmark(("decomposition/" + in.name).c_str(), decomposition, in, dir);

@@ -153,7 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // the same verdict and output file, and print the plain run's console text first. It reads
     // the input another way too: in windows of a few hundred bytes, of the input mapped whole or
     // each of its own, or in blocks where nothing is mapped, rather than in the plain run's one
-    // window; and drops the CRs of its copy without the shuffle of bytes half of the time.
+    // window; drops the CRs of its copy without the shuffle of bytes half of the time; and checks
+    // the encoding sixteen bytes at a time where the plain run took 32, a third of the time.
     const std::string plain = console.str();
     console.str("");
     fs::remove(out_name);
@@ -163,10 +164,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     keeping = size % 3 != 0;
     bool shuffles = packing;
     packing = packing && size % 2 != 0;
+    bool wide = widening;
+    widening = widening && size % 3 != 1;
     bool traced_ok = run(true, traced_verdict);
     mapping = keeping = true;
     map_window = WINDOW;
     packing = shuffles;
+    widening = wide;
     if (traced_ok != ok || traced_verdict != verdict || (ok && bytes_of(out_name) != out))
         std::abort();
     if (console.str().compare(0, plain.size(), plain) != 0)

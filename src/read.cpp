@@ -1012,11 +1012,9 @@ static int byte_sum(Bytes x)
     return static_cast<int>(pairs * 0x0001000100010001u >> 48);
 }
 
-// arrow_lines: the lines from p up to end that hold an arrow, the one at hand counted only when
-// it holds none yet, as at counts them; 64 bytes at a time. Where line is given, each is warned
-// of at its number, and *line goes on by the line feeds. ascii is set when every byte is below
-// 0x80.
-static int arrow_lines(const char *p, const char *end, Tail &at, int *line, bool &ascii)
+// arrow_lines_of: arrow_lines, the masks of 64 bytes taken 32 at a time where wide is set
+template <bool wide>
+static inline int arrow_lines_of(const char *p, const char *end, Tail &at, int *line, bool &ascii)
 {
     // Most runs of 64 bytes hold no ">", and so end no arrow: their line feeds are only added up
     // by their places in the sixteen, in feeds_at, which is summed before the next ">" and after
@@ -1042,13 +1040,9 @@ static int arrow_lines(const char *p, const char *end, Tail &at, int *line, bool
             continue;
         }
         sum_feeds();
-        uint64_t dashes = 0, feeds = 0, ends = 0; // the "-", the line feeds and the ">"
-#pragma GCC unroll 4
-        for (int k = 0; k < 4; k++) {
-            dashes |= hit_bits(x[k] == '-') << 16 * k;
-            feeds |= hit_bits(x[k] == '\n') << 16 * k;
-            ends |= hit_bits(x[k] == '>') << 16 * k;
-        }
+        // the "-", the line feeds and the ">"
+        uint64_t dashes = bits_of<wide>(p, '-'), feeds = bits_of<wide>(p, '\n'),
+                 ends = bits_of<wide>(p, '>');
         uint64_t arrows = ends & (dashes << 1 | (at.dash ? 1 : 0)); // at their ">"
         uint64_t events = arrows | feeds;
         // The events whose last event before them is a line feed (or, for the first, the line
@@ -1081,6 +1075,28 @@ static int arrow_lines(const char *p, const char *end, Tail &at, int *line, bool
         ascii = ascii && static_cast<unsigned char>(*p) < 0x80;
     }
     return n;
+}
+
+#ifdef WIDE
+// wide_arrow_lines: arrow_lines_of, 32 bytes at a time
+__attribute__((target("avx2"), flatten)) static int
+wide_arrow_lines(const char *p, const char *end, Tail &at, int *line, bool &ascii)
+{
+    return arrow_lines_of<true>(p, end, at, line, ascii);
+}
+#endif
+
+// arrow_lines: the lines from p up to end that hold an arrow, the one at hand counted only when
+// it holds none yet, as at counts them; 64 bytes at a time. Where line is given, each is warned
+// of at its number, and *line goes on by the line feeds. ascii is set when every byte is below
+// 0x80.
+static int arrow_lines(const char *p, const char *end, Tail &at, int *line, bool &ascii)
+{
+#ifdef WIDE
+    if (widening)
+        return wide_arrow_lines(p, end, at, line, ascii);
+#endif
+    return arrow_lines_of<false>(p, end, at, line, ascii);
 }
 
 // tail_bytes: the next n bytes at p of the lines after the dependency section, line the line

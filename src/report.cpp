@@ -83,20 +83,24 @@ __attribute__((target("ssse3"))) static char *pack_group(const char *p, char *w,
 bool packing = false;
 #endif
 
-// copy_group: puts the 64 bytes at p into w as copy_bytes does, the sixteen bytes after them
-// readable; returns the end of what it put
-static char *copy_group(const char *p, char *w)
+// copy_group: puts the 64 bytes at p, whose CRs are crs (bit i for byte i), into w as copy_bytes
+// does, the sixteen bytes after them readable; returns the end of what it put
+static char *copy_group(const char *p, char *w, uint64_t crs)
 {
     // The runs between the CR LF go sixteen bytes a store, each run's last store overwritten by
     // the next run from its end on, so that a CR LF costs a store or two however close they
     // stand; 64 bytes of empty CR LF lines alone go as their line feeds.
-    uint64_t crs = byte_bits(p, '\r'), lfs = byte_bits(p, '\n');
+    uint64_t lfs = byte_bits(p, '\n');
     uint64_t drop = crs & (lfs >> 1 | uint64_t(p[64] == '\n') << 63);
     if ((crs | lfs) == ~uint64_t(0) && crs == drop) {
         std::memset(w, '\n', 64);
         return w + 64 - ones(drop);
     }
 #ifdef SHUFFLES
+    // Four CR LF or more go by the shuffle, fewer by their runs.
+    uint64_t past_three = drop & (drop - 1);
+    past_three &= past_three - 1;
+    past_three &= past_three - 1;
     if (packing)
         return pack_group(p, w, drop);
 #endif
@@ -131,13 +135,11 @@ void copy_bytes(const char *p, size_t n)
             auto q = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(stop - p)));
             if (q == nullptr)
                 q = stop;
-            if (q - p < 16 && stop - p >= 80) {
-                // While CRs stand close, 64 bytes at a time, as long as the next sixteen hold
-                // one: the CR that memchr would find there.
-                do {
-                    w = copy_group(p, w);
-                    p += 64;
-                } while (stop - p >= 80 && hit_bits(sixteen(p) == '\r') != 0);
+            if (q - p < 64 && stop - p >= 80) {
+                // While CRs stand close, 64 bytes at a time, as long as the next 64 hold one:
+                // the CR that memchr would find there, at a call and a copy a CR.
+                for (uint64_t crs; stop - p >= 80 && (crs = byte_bits(p, '\r')) != 0; p += 64)
+                    w = copy_group(p, w, crs);
                 continue;
             }
             if (q == stop && w == kept) {

@@ -17,6 +17,12 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+// On x86-64, 64 bytes may be looked at 32 at a time, by AVX2 where the processor has it; not on
+// Windows, whose compiler keeps no 32-byte alignment of the stack that such registers may need.
+#if defined(__x86_64__) && !defined(_WIN32)
+#include <immintrin.h>
+#define WIDE 1
+#endif
 
 const int ROWS = 31;          // tableau rows: the header row 0 and rows 1 … 30
 const int COLS = 51;          // tableau columns: the label column 0 and attribute columns 1 … 50
@@ -99,8 +105,27 @@ inline uint64_t byte_bits(const char *p, char ch)
     return mask;
 }
 
-// Where the processor has AVX2, the encoding's check looks at 32 bytes at once.
+// Where the processor has AVX2, the lines after the dependencies and the encoding are looked at
+// 32 bytes at once.
 extern bool widening;
+
+// bits_of: byte_bits, 32 bytes at a time where wide is set, in code built for AVX2 (where it is
+// inlined into a function that the flatten attribute makes whole)
+template <bool wide> inline uint64_t bits_of(const char *p, char ch)
+{
+    return byte_bits(p, ch);
+}
+#ifdef WIDE
+template <> __attribute__((target("avx2"))) inline uint64_t bits_of<true>(const char *p, char ch)
+{
+    __m256i c = _mm256_set1_epi8(ch);
+    __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+    __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32));
+    uint32_t bits_low = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(low, c)));
+    uint32_t bits_high = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(high, c)));
+    return bits_low | uint64_t(bits_high) << 32;
+}
+#endif
 
 // ones: the bits set in x
 inline int ones(uint64_t x)

@@ -279,12 +279,6 @@ static inline size_t whole_bytes(const Kinds &kinds)
     return static_cast<size_t>(16 - cut);
 }
 
-// On x86-64, 32 bytes may be looked at once, by AVX2 where the processor has it; not on Windows,
-// whose compiler keeps no 32-byte alignment of the stack that such registers may need.
-#if defined(__x86_64__) && !defined(_WIN32)
-#define WIDE 1
-#endif
-
 #ifdef WIDE
 // has_wide: true where the processor has AVX2, as most x86-64 processors since 2013 do
 static bool has_wide()
@@ -308,7 +302,7 @@ static inline bool any_hit(Hits hit)
 typedef unsigned char Wide __attribute__((vector_size(32)));
 typedef signed char WideHits __attribute__((vector_size(32)));
 
-static inline bool any_hit(WideHits hit)
+static inline bool any_hit(const WideHits &hit)
 {
     Hits half[2];
     std::memcpy(half, &hit, 32);

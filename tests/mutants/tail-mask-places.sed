@@ -1,3 +1,3 @@
-# file: src/read.cpp
-# breaks: the line feeds' mask of 64 bytes with its sixteen-byte parts at the wrong places
-s/            feeds |= hit_bits(x\[k\] == '\\n') << 16 \* k;/            feeds |= hit_bits(x[k] == '\\n') << 8 * k;/
+# file: src/tableau.h
+# breaks: the mask of a byte in 64 with its sixteen-byte parts at the wrong places
+s/        mask |= hit_bits(sixteen(p + 16 \* k) == static_cast<unsigned char>(ch)) << 16 \* k;/        mask |= hit_bits(sixteen(p + 16 * k) == static_cast<unsigned char>(ch)) << 8 * k;/
