@@ -101,7 +101,7 @@ static char *copy_group(const char *p, char *w, uint64_t crs)
     uint64_t past_three = drop & (drop - 1);
     past_three &= past_three - 1;
     past_three &= past_three - 1;
-    if (packing)
+    if (packing && past_three != 0)
         return pack_group(p, w, drop);
 #endif
     int from = 0;
