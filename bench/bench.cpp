@@ -418,10 +418,13 @@ void compare_large(const std::string &program, const fs::path &dir)
          "a line of notes, copied but never read\r\n"},
         {"empty_tail_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n", "\r\n"},
         // The costliest tails that the climb over tails (--climb-tails) has found: short CR LF
-        // lines of arrows and of euro signs, of tabs and euro signs, of Windows-1250 letters.
+        // lines of arrows and of euro signs, of tabs and euro signs, of Windows-1250 letters;
+        // lone CRs among letters, with line feeds, with CR LF.
         {"arrows_euros_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n", "->\r\nx\xE2\x82\xAC\r\n"},
         {"tabs_euros_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n", "\t\xE2\x82\xAC\xE2\x82\xAC\r\n "},
         {"letters_1250_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n", "\xE9\t\r\n>\r\n\t\xE9\r\n"},
+        {"lone_crs_lf", TINY + "\n", "\xE2\x82\xAC\r\xC3\xA1\n->x\xC3\xA1"},
+        {"lone_crs_crlf", TINY + "\n", "\xC3\xA1 \rx\r\n >"},
         {"names_of_1_mb", "", "\n"},
     };
     std::printf(

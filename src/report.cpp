@@ -84,13 +84,14 @@ bool packing = false;
 #endif
 
 // copy_group: puts the 64 bytes at p, whose CRs are crs (bit i for byte i), into w as copy_bytes
-// does, the sixteen bytes after them readable; returns the end of what it put
-static char *copy_group(const char *p, char *w, uint64_t crs)
+// does, the sixteen bytes after them readable, their line feeds found 32 bytes at a time where
+// wide is set; returns the end of what it put
+template <bool wide> static inline char *copy_group(const char *p, char *w, uint64_t crs)
 {
     // The runs between the CR LF go sixteen bytes a store, each run's last store overwritten by
     // the next run from its end on, so that a CR LF costs a store or two however close they
     // stand; 64 bytes of empty CR LF lines alone go as their line feeds.
-    uint64_t lfs = byte_bits(p, '\n');
+    uint64_t lfs = bits_of<wide>(p, '\n');
     uint64_t drop = crs & (lfs >> 1 | uint64_t(p[64] == '\n') << 63);
     if ((crs | lfs) == ~uint64_t(0) && crs == drop) {
         std::memset(w, '\n', 64);
@@ -116,6 +117,25 @@ static char *copy_group(const char *p, char *w, uint64_t crs)
     }
 }
 
+// copy_close: puts the bytes from p on into w as copy_bytes does, 64 at a time, as long as they
+// hold a CR and 80 stand before stop, their masks found 32 bytes at a time where wide is set;
+// returns the end of what it put, p moved past what it read
+template <bool wide> static inline char *copy_close(const char *&p, const char *stop, char *w)
+{
+    for (uint64_t crs; stop - p >= 80 && (crs = bits_of<wide>(p, '\r')) != 0; p += 64)
+        w = copy_group<wide>(p, w, crs);
+    return w;
+}
+
+#ifdef WIDE
+// wide_copy_close: copy_close, 32 bytes at a time
+__attribute__((target("avx2"), flatten)) static char *wide_copy_close(const char *&p,
+                                                                      const char *stop, char *w)
+{
+    return copy_close<true>(p, stop, w);
+}
+#endif
+
 // copy_bytes: copies the next n bytes of the input at p into out as the readers see its lines:
 // the CR of each CR LF dropped, every other byte as it is. A CR at the end waits for the next
 // byte, of the next bytes or of none.
@@ -138,8 +158,11 @@ void copy_bytes(const char *p, size_t n)
             if (q - p < 64 && stop - p >= 80) {
                 // While CRs stand close, 64 bytes at a time, as long as the next 64 hold one:
                 // the CR that memchr would find there, at a call and a copy a CR.
-                for (uint64_t crs; stop - p >= 80 && (crs = byte_bits(p, '\r')) != 0; p += 64)
-                    w = copy_group(p, w, crs);
+#ifdef WIDE
+                w = widening ? wide_copy_close(p, stop, w) : copy_close<false>(p, stop, w);
+#else
+                w = copy_close<false>(p, stop, w);
+#endif
                 continue;
             }
             if (q == stop && w == kept) {
