@@ -93,6 +93,7 @@ std::string dense(unsigned seed, int narrow)
 // The shapes of at most 64 KB that cost the most where the chase is not the work: reading,
 // warnings, name look-ups, display and the copy.
 const std::string TINY = "A,B\nB,C\n\nB->C\n";
+const std::string TINY_CRLF = "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n"; // as Windows writes it, ended
 
 // repeated: text n times
 std::string repeated(const std::string &text, size_t n)
@@ -387,13 +388,15 @@ void compare_runs(const std::string &program, const fs::path &dir)
     }
 }
 
-// large_file: writes a file of about 100 MB: head, then its unit over and over
-void large_file(const std::string &path, const std::string &head, const std::string &unit)
+// large_file: writes a file of about size bytes, 100 MB unless told: head, then its unit over
+// and over
+void large_file(const std::string &path, const std::string &head, const std::string &unit,
+                size_t size = 100u << 20)
 {
     std::FILE *f = std::fopen(path.c_str(), "wb");
     std::fwrite(head.data(), 1, head.size(), f);
-    std::string block = repeated(unit, (1 << 20) / unit.size());
-    for (size_t n = head.size(); n < (100u << 20); n += block.size())
+    std::string block = repeated(unit, (1 << 20) / unit.size() + 1);
+    for (size_t n = head.size(); n < size; n += block.size())
         std::fwrite(block.data(), 1, block.size(), f);
     std::fclose(f);
 }
@@ -414,15 +417,14 @@ void compare_large(const std::string &program, const fs::path &dir)
         {"arrow_tail", TINY + "\n", "x->y\n"},
         {"dash_tail", TINY + "\n", std::string(79, '-') + "\n"}, // lines of dashes, no arrow
         // The same tails as Windows writes them.
-        {"text_tail_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n",
-         "a line of notes, copied but never read\r\n"},
-        {"empty_tail_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n", "\r\n"},
+        {"text_tail_crlf", TINY_CRLF, "a line of notes, copied but never read\r\n"},
+        {"empty_tail_crlf", TINY_CRLF, "\r\n"},
         // The costliest tails that the climb over tails (--climb-tails) has found: short CR LF
         // lines of arrows and of euro signs, of tabs and euro signs, of Windows-1250 letters;
         // lone CRs among letters, with line feeds, with CR LF.
-        {"arrows_euros_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n", "->\r\nx\xE2\x82\xAC\r\n"},
-        {"tabs_euros_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n", "\t\xE2\x82\xAC\xE2\x82\xAC\r\n "},
-        {"letters_1250_crlf", "A,B\r\nB,C\r\n\r\nB->C\r\n\r\n", "\xE9\t\r\n>\r\n\t\xE9\r\n"},
+        {"arrows_euros_crlf", TINY_CRLF, "->\r\nx\xE2\x82\xAC\r\n"},
+        {"tabs_euros_crlf", TINY_CRLF, "\t\xE2\x82\xAC\xE2\x82\xAC\r\n "},
+        {"letters_1250_crlf", TINY_CRLF, "\xE9\t\r\n>\r\n\t\xE9\r\n"},
         {"lone_crs_lf", TINY + "\n", "\xE2\x82\xAC\r\xC3\xA1\n->x\xC3\xA1"},
         {"lone_crs_crlf", TINY + "\n", "\xC3\xA1 \rx\r\n >"},
         {"names_of_1_mb", "", "\n"},
@@ -472,16 +474,11 @@ void climb_tails(const std::string &program, const fs::path &dir, unsigned seed,
         std::string line;
         for (const std::string &piece : unit)
             line += piece;
-        std::FILE *f = std::fopen(in.c_str(), "wb");
-        std::fwrite(head.data(), 1, head.size(), f);
-        std::string block = repeated(line, (1 << 20) / line.size() + 1);
-        for (size_t n = head.size(); n < size; n += block.size())
-            std::fwrite(block.data(), 1, block.size(), f);
-        std::fclose(f);
+        large_file(in, head, line, size);
         return paired_runs({"cp", in, out}, {program, in, out}, pairs).ratio;
     };
-    // shown: a unit with its control characters and bytes beyond ASCII written out
-    auto shown = [](const std::vector<std::string> &unit) {
+    // written_out: a unit with its control characters and bytes beyond ASCII written out
+    auto written_out = [](const std::vector<std::string> &unit) {
         std::string text;
         for (const std::string &piece : unit)
             for (unsigned char ch : piece) {
@@ -501,7 +498,8 @@ void climb_tails(const std::string &program, const fs::path &dir, unsigned seed,
         unit.push_back(pieces[gen() % pieces.size()]);
     double best = cost(unit, 16u << 20, 5);
     std::printf("\nClimb over tails of 16 MB, seed %u, %d steps, against cp:\n", seed, steps);
-    std::printf("%6s %7s  unit\n%6d %7.2f  %s\n", "step", "ratio", 0, best, shown(unit).c_str());
+    std::printf("%6s %7s  unit\n%6d %7.2f  %s\n", "step", "ratio", 0, best,
+                written_out(unit).c_str());
     for (int step = 1; step <= steps; step++) {
         std::vector<std::string> next = unit;
         unsigned edit = gen() % 3;
@@ -518,12 +516,12 @@ void climb_tails(const std::string &program, const fs::path &dir, unsigned seed,
         if (c > best) {
             best = c;
             unit = next;
-            std::printf("%6d %7.2f  %s\n", step, best, shown(unit).c_str());
+            std::printf("%6d %7.2f  %s\n", step, best, written_out(unit).c_str());
             std::fflush(stdout);
         }
     }
     std::printf("hardest: %s, %.2fx cp at 16 MB, %.2fx at 100 MB (median of nine pairs)\n",
-                shown(unit).c_str(), best, cost(unit, 100u << 20, 9));
+                written_out(unit).c_str(), best, cost(unit, 100u << 20, 9));
     fs::remove(in);
     fs::remove(out);
 }
