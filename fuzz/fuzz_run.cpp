@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -40,7 +41,6 @@ static bool run(bool trace, int &verdict)
     if (ok && trace)
         watch_chase();
     verdict = ok ? vm_e() : -1;
-    close_input();
     ok = verdict >= 0 && write_report(verdict);
     if (ok && trace)
         print_trace(verdict);
@@ -103,13 +103,45 @@ static bool own_markup(const std::string &page)
     return true;
 }
 
+// twins_agree: aborts where a loop that looks at many bytes at once and its twin of one byte at
+// a time disagree on bytes, in pieces of sizes taken from the bytes themselves
+static void twins_agree(const std::string &bytes)
+{
+    Utf8Scan wide, narrow;
+    TailScan at, at_bytes;
+    long found[4], found_bytes[4];
+    static char w[1 << 17], w_bytes[1 << 17];
+    size_t piece = 1 + bytes.size() % 97;
+    for (size_t i = 0; i < bytes.size(); i += piece) {
+        const char *p = bytes.data() + i;
+        size_t n = std::min(piece, bytes.size() - i);
+        scan_utf8(wide, p, n);
+        scan_utf8_bytes(narrow, p, n);
+        long k = arrow_lines(at, p, n, found, 4),
+             k_bytes = arrow_lines_bytes(at_bytes, p, n, found_bytes, 4);
+        if (k != k_bytes || at.line != at_bytes.line || at.fresh != at_bytes.fresh ||
+            !std::equal(found, found + std::min(k, 4L), found_bytes))
+            std::abort();
+    }
+    end_scan(wide);
+    end_scan(narrow);
+    if (wide.bad != narrow.bad || (!wide.bad && wide.multibyte != narrow.multibyte))
+        std::abort();
+    size_t n = std::min(bytes.size(), sizeof w - 64);
+    size_t put = copy_without_crlf(bytes.data(), n, w);
+    if (put != copy_without_crlf_bytes(bytes.data(), n, w_bytes) ||
+        std::memcmp(w, w_bytes, put) != 0)
+        std::abort();
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     // Each worker process has a folder of its own.
     static const fs::path dir = [] {
-        fs::path d = fs::temp_directory_path() / ("lossless-fuzz-" + std::to_string(getpid()));
-        fs::create_directories(d);
-        return d;
+        std::string d = (fs::temp_directory_path() / "lossless-fuzz-XXXXXX").string();
+        if (mkdtemp(d.data()) == nullptr)
+            std::abort();
+        return fs::path(d);
     }();
     static std::ostringstream console;
     std::cout.rdbuf(console.rdbuf());
@@ -151,26 +183,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The run with the trace steps through the chase that the plain run skips: it must come to
     // the same verdict and output file, and print the plain run's console text first. It reads
-    // the input another way too: in windows of a few hundred bytes, of the input mapped whole or
-    // each of its own, or in blocks where nothing is mapped, rather than in the plain run's one
-    // window; drops the CRs of its copy without the shuffle of bytes half of the time; and checks
-    // the encoding sixteen bytes at a time where the plain run took 32, a third of the time.
+    // the input another way too: in blocks of a few hundred bytes rather than the plain run's
+    // one block, and looks at every byte of the encoding, of the tail's arrows and of the copy
+    // one by one beside the loops that look at many at once, which must agree.
     const std::string plain = console.str();
     console.str("");
     fs::remove(out_name);
     int traced_verdict;
-    mapping = size % 7 != 0;
-    map_window = 1 + size % 500;
-    keeping = size % 3 != 0;
-    bool shuffles = packing;
-    packing = packing && size % 2 != 0;
-    bool wide = widening;
-    widening = widening && size % 3 != 1;
+    input_block = 1 + size % 500;
     bool traced_ok = run(true, traced_verdict);
-    mapping = keeping = true;
-    map_window = WINDOW;
-    packing = shuffles;
-    widening = wide;
+    input_block = BLOCK;
+    twins_agree(input);
     if (traced_ok != ok || traced_verdict != verdict || (ok && bytes_of(out_name) != out))
         std::abort();
     if (console.str().compare(0, plain.size(), plain) != 0)

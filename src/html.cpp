@@ -99,16 +99,10 @@ static std::string table_html(const std::string (*cells)[COLS],
 // as the messages show them, nothing cut
 static std::string input_html()
 {
-    std::string bytes;
-    int line;
-    if (input_utf16)
-        utf16_text(bytes, line);
-    else
-        bytes = file_bytes().substr(input_bom ? 3 : 0);
-    std::istringstream in(bytes);
+    rewind_input(true);
     std::string text, one;
-    while (!in.eof() && read_line(in, one))
-        if (!(in.eof() && one.empty()))
+    while (!input_ended() && input_line(one))
+        if (!(input_ended() && one.empty()))
             text += escaped(decoded(one, std::string::npos)) + "\n";
     return text;
 }

@@ -26,7 +26,6 @@ int main(int argc, char *argv[])
         watch_chase();
     // The dependencies are read, echoed as column numbers and chased: 1 lossless, 0 not.
     int verdict = ok ? vm_e() : -1;
-    close_input();
     // The output file: the input file copied, then the verdict in words.
     ok = verdict >= 0 && write_report(verdict);
     // The tableau before and after the chase, its steps, and why the verdict holds.
@@ -39,6 +38,8 @@ int main(int argc, char *argv[])
     if (ok && html)
         ok = write_page(verdict);
     step_hook = nullptr;
+    // The input is read for the last time: an editor may save it while the window waits.
+    close_input();
     // The console window waits for a key, so that the echo and any message can be read.
     pause_console();
     return ok ? 0 : 1;

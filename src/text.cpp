@@ -52,6 +52,11 @@ bool warnings_full()
     return warnings >= WARNINGS;
 }
 
+int warnings_left()
+{
+    return std::max(WARNINGS - warnings, 0);
+}
+
 // count_warnings: counts n warnings that would not be shown
 void count_warnings(int n)
 {
@@ -89,29 +94,6 @@ static const uint16_t CP1250[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-// utf8_length: the length of the valid UTF-8 sequence at p, before end, or 0 when there is none
-static size_t utf8_length(const unsigned char *p, const unsigned char *end)
-{
-    if (p[0] < 0x80)
-        return 1;
-    size_t n = p[0] >= 0xF0 ? 4 : p[0] >= 0xE0 ? 3 : p[0] >= 0xC2 ? 2 : 0;
-    // The overlong two-byte leads C0 and C1 would fail the least code point below as well; a lead
-    // from F5 on would pass the mask only where its bits are cut off (F8 90 80 80 is no U+10000).
-    if (n == 0 || p[0] > 0xF4 || static_cast<size_t>(end - p) < n)
-        return 0;
-    uint32_t cp = p[0] & (0x7F >> n);
-    for (size_t i = 1; i < n; i++) {
-        if ((p[i] & 0xC0) != 0x80)
-            return 0;
-        cp = cp << 6 | (p[i] & 0x3F);
-    }
-    // No longer form than needed, no surrogate, nothing past U+10FFFF.
-    const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (cp < least[n] || (cp >= 0xD800 && cp < 0xE000) || cp > 0x10FFFF)
-        return 0;
-    return n;
-}
-
 // append_utf8: appends code point cp to text in UTF-8
 static void append_utf8(std::string &text, uint32_t cp)
 {
@@ -130,49 +112,6 @@ static void append_utf8(std::string &text, uint32_t cp)
         text += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
         text += static_cast<char>(0x80 | (cp & 0x3F));
     }
-}
-
-// file_bytes: the bytes of the input file named inp_name
-std::string file_bytes()
-{
-    std::ifstream in(inp_name, std::ios::binary | std::ios::ate);
-    std::string bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-    in.seekg(0);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return bytes;
-}
-
-// unit: the UTF-16 code unit at byte i of bytes, in the input's byte order
-static uint32_t unit(const std::string &bytes, size_t i)
-{
-    uint32_t a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
-    return input_utf16 == 2 ? a << 8 | b : b << 8 | a;
-}
-
-// utf16_text: the text of the UTF-16 input file as UTF-8, without its mark; false, with line
-// where it stands, at a surrogate without its pair or a unit cut short
-bool utf16_text(std::string &text, int &line)
-{
-    std::string bytes = file_bytes();
-    text.clear();
-    line = 1;
-    // The mark is no part of the text; an odd last byte is a unit cut short, refused as well.
-    for (size_t i = 2; i < bytes.size(); i += 2) {
-        if (i + 1 == bytes.size())
-            return false;
-        uint32_t cp = unit(bytes, i);
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 3 < bytes.size() && unit(bytes, i + 2) >= 0xDC00 &&
-            unit(bytes, i + 2) < 0xE000) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (unit(bytes, i + 2) - 0xDC00);
-            i += 2;
-        } else if (cp >= 0xD800 && cp < 0xE000) {
-            return false; // a surrogate without its pair
-        }
-        append_utf8(text, cp);
-        line += cp == '\n';
-    }
-    return true;
 }
 
 // utf16_bytes: UTF-8 text in the UTF-16 of the input file, its byte order
@@ -202,263 +141,286 @@ std::string utf16_bytes(const std::string &text)
     return bytes;
 }
 
-// Whether the input is UTF-8 is a question about the whole file: one byte of it that is no
-// UTF-8 makes it Windows-1250 text. It is settled as the file is read, in the same pass: the
-// readers hand each line of the sections to note_utf8, and the lines after them go through it
-// window by window, or block by block, as they are read (and copied). Only where a message shows a
-// byte above 0x7F before the end is reached is the whole file looked at first, once: a name of
-// ASCII alone is shown alike either way.
+// The input file is read through inp alone, opened once: its bytes up to the size it had when it
+// was opened, a block at a time, so that a file of any size costs the memory of a block or two.
+// The readers take its text a line at a time, and the lines after the sections as they stand; a
+// UTF-16 file is decoded to that text a block at a time. The report and the page read it again
+// from its start, through the same handle.
+size_t input_block = BLOCK;
+void (*between_reads)() = nullptr;
+
+static uintmax_t input_end = 0; // the input's bytes when it was opened
+static uintmax_t input_at = 0;  // the bytes read of it so far
+static bool broken = false;     // a read failed, or the file ended before input_end
+static bool at_end = false;     // the last line read ended the text
+
+// Whether the input is UTF-8 is a question about the whole file: one byte of it that is no UTF-8
+// makes it Windows-1250 text. It is settled as the file is read: every block goes through the
+// check as it is read, and the answer is known once the last one has. Only where a message shows
+// a byte above 0x7F before the end is reached is the rest of the file read ahead for it, once: a
+// name of ASCII alone is shown alike either way.
 static bool input_utf8 = false; // the answer, once settled
 static bool settled = false;    // input_utf8 holds it
-static bool multibyte = false;  // the bytes looked at so far hold a character of several bytes
-static unsigned char cut[4];    // the first bytes of a character that the last bytes cut
-static size_t cut_size = 0;     // how many
+static Utf8Scan scan;           // the check of the bytes read so far
 
-void detect_encoding()
-{
-    unsigned char mark[3] = {0, 0, 0};
-    std::ifstream in(inp_name, std::ios::binary);
-    in.read(reinterpret_cast<char *>(mark), 3);
-    size_t n = static_cast<size_t>(in.gcount());
-    // Notepad's "Unicode" is UTF-16 with its mark; it is read as the UTF-8 it decodes to.
-    input_utf16 = n >= 2 && mark[0] == 0xFF && mark[1] == 0xFE   ? 1
-                  : n >= 2 && mark[0] == 0xFE && mark[1] == 0xFF ? 2
-                                                                 : 0;
-    input_bom = n >= 3 && std::memcmp(mark, "\xEF\xBB\xBF", 3) == 0;
-    settled = input_utf8 = input_utf16 || input_bom;
-    multibyte = false;
-    cut_size = 0;
-}
-
-// lead_length: the bytes of the character that lead begins, 0 for a byte that begins none
-static size_t lead_length(unsigned char lead)
-{
-    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-}
-
-// settle: the answer is known: UTF-8 when utf8 is set
+// settle: the answer is known, from the mark or from the whole file's bytes
 static void settle(bool utf8)
 {
     input_utf8 = utf8;
     settled = true;
 }
 
-// The bytes of sixteen by their kinds, bit i for byte i. The leads of three bytes are those
-// whose next byte may be any continuation.
-struct Kinds {
-    uint64_t high = 0;    // 0x80 … 0xFF
-    uint64_t follows = 0; // 0x80 … 0xBF
-    uint64_t twos = 0;    // 0xC2 … 0xDF, the leads of two bytes
-    uint64_t threes = 0;  // 0xE1 … 0xEF but 0xED, the leads of three
-};
-
-// kinds_of: the kinds of the sixteen bytes at p
-static inline Kinds kinds_of(const unsigned char *p)
+// raw_bytes: the input's next bytes, at most most, into buf; 0 at the end of what it held when it
+// was opened, and on a read error, which marks the input broken
+static size_t raw_bytes(char *buf, size_t most)
 {
-    Kinds kinds;
-    Hits x = reinterpret_cast<Hits>(sixteen(reinterpret_cast<const char *>(p)));
-    kinds.high = hit_bits(x < 0);
-    kinds.follows = hit_bits(x < -64);
-    kinds.twos = hit_bits((x > -63) & (x < -32));
-    kinds.threes = hit_bits((x > -32) & (x < -16) & (x != -19));
-    return kinds;
-}
-
-// whole_bytes: how many of the sixteen bytes of these kinds are ASCII and whole characters of
-// two or three bytes, all but a character that their end cuts; 0 where one of them needs a
-// closer look. Every byte from 0x80 to 0xBF must follow a lead from 0xC2 to 0xDF, or be one of
-// the two after a lead from 0xE1 to 0xEF but 0xED, and every such lead be followed so.
-static inline size_t whole_bytes(const Kinds &kinds)
-{
-    uint64_t leads = kinds.twos | kinds.threes;
-    uint64_t wanted = (kinds.twos << 1 | kinds.threes << 1 | kinds.threes << 2) & 0xFFFF;
-    if ((kinds.follows | leads) != kinds.high || kinds.follows != wanted)
+    size_t want = static_cast<size_t>(std::min<uintmax_t>(most, input_end - input_at));
+    if (want == 0 || broken)
         return 0;
-    int cut = leads >> 15 != 0 ? 1 : kinds.threes >> 14 != 0 ? 2 : 0;
-    multibyte = multibyte || (leads & (0xFFFF >> (cut + 1))) != 0;
-    return static_cast<size_t>(16 - cut);
-}
-
-#ifdef WIDE
-// has_wide: true where the processor has AVX2, as most x86-64 processors since 2013 do
-static bool has_wide()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
-bool widening = has_wide();
-#else
-bool widening = false;
-#endif
-
-// any_hit: true when some byte of hit is -1 (each is 0 or -1)
-static inline bool any_hit(Hits hit)
-{
-    return hit_bits(hit) != 0;
-}
-
-#ifdef WIDE
-// Thirty-two bytes, and what comparing them gives.
-typedef unsigned char Wide __attribute__((vector_size(32)));
-typedef signed char WideHits __attribute__((vector_size(32)));
-
-static inline bool any_hit(const WideHits &hit)
-{
-    Hits half[2];
-    std::memcpy(half, &hit, 32);
-    return hit_bits(half[0] | half[1]) != 0;
-}
-#endif
-
-// whole_run_of: whole_run, looking at the bytes V at once (Bytes or Wide), H what comparing them
-// gives
-template <typename V, typename H>
-static inline const unsigned char *whole_run_of(const unsigned char *p, const unsigned char *end)
-{
-    // Each byte is compared with the two before it, loaded from one and two places back, so that
-    // no stretch waits for the one before: a byte from 0x80 to 0xBF must stand one after a lead
-    // (C0 and up) or two after a lead of three (E0 and up), and every byte in such a place be
-    // one. The overlong leads C0 and C1, E0 and ED, whose second bytes have narrower bounds, and
-    // the leads of four bytes and past (F0 and up) send the stretch to the closer look.
-    const unsigned char *from = p;
-    V high = {};
-    for (; end - p >= 64; p += 64) {
-        H bad = {};
-        V any = {};
-        for (size_t k = 0; k < 64; k += sizeof(V)) {
-            V x, one, two;
-            std::memcpy(&x, p + k, sizeof x);
-            std::memcpy(&one, p + k - 1, sizeof one);
-            std::memcpy(&two, p + k - 2, sizeof two);
-            H follows = reinterpret_cast<H>(x) < -64;
-            H wanted = (one >= 0xC0) | (two >= 0xE0);
-            bad |=
-                (follows ^ wanted) | (x >= 0xF0) | (x == 0xE0) | (x == 0xED) | ((x & 0xFE) == 0xC0);
-            any |= x;
-        }
-        if (any_hit(bad))
-            break;
-        high |= any;
-    }
-    if (p == from)
-        return p;
-    multibyte = multibyte || any_hit(reinterpret_cast<H>(high) < 0);
-    return p[-1] >= 0xC0 ? p - 1 : p[-2] >= 0xE0 ? p - 2 : p;
-}
-
-#ifdef WIDE
-// wide_run: whole_run_of, 32 bytes at a time
-__attribute__((target("avx2"))) static const unsigned char *wide_run(const unsigned char *p,
-                                                                     const unsigned char *end)
-{
-    return whole_run_of<Wide, WideHits>(p, end);
-}
-#endif
-
-// whole_run: the end of the run of 64-byte stretches from p on that hold only ASCII and whole
-// characters of two or three bytes, the leads E0 and ED aside: where the first stretch that holds
-// another byte, or the end, begins, or the start of the character that cuts it. p begins a
-// character and has two bytes of the text before it.
-static const unsigned char *whole_run(const unsigned char *p, const unsigned char *end)
-{
-#ifdef WIDE
-    if (widening)
-        return wide_run(p, end);
-#endif
-    return whole_run_of<Bytes, Hits>(p, end);
-}
-
-void note_utf8(const char *text, size_t n, bool whole)
-{
-    const unsigned char *p = reinterpret_cast<const unsigned char *>(text), *end = p + n;
-    if (settled)
-        return;
-    if (cut_size > 0) {
-        // The character that the bytes before cut, completed from these.
-        size_t want = lead_length(cut[0]), take = std::min(want - cut_size, n);
-        std::memcpy(cut + cut_size, p, take);
-        cut_size += take;
-        p += take;
-        if (cut_size < want && !whole)
-            return;
-        if (utf8_length(cut, cut + cut_size) != want)
-            return settle(false);
-        multibyte = true;
-        cut_size = 0;
-    }
-    // Whole stretches of 64 bytes at a time where they hold ASCII and characters of two or three
-    // bytes (the letters of Hungarian and of most languages, "€", "–" and the quotes), else
-    // sixteen, as their kinds show. The leads E0 and ED, whose next byte has a narrower range,
-    // and the characters of four bytes go one by one, and the 64 bytes from a stretch that held
-    // one, before stretches are tried again. A character cut by the bytes' end waits for the
-    // next bytes.
-    const unsigned char *retry = reinterpret_cast<const unsigned char *>(text) + 2;
-    while (p < end) {
-        if (end - p >= 64 && p >= retry) {
-            const unsigned char *q = whole_run(p, end);
-            retry = q + 64;
-            p = q;
-            continue;
-        }
-        if (end - p >= 16) {
-            if (size_t k = whole_bytes(kinds_of(p))) {
-                p += k;
-                continue;
-            }
-        }
-        if (*p < 0x80) {
-            p++;
-            continue;
-        }
-        if (!whole && lead_length(*p) > static_cast<size_t>(end - p)) {
-            cut_size = static_cast<size_t>(end - p); // the character may go on in the next bytes
-            std::memcpy(cut, p, cut_size);
-            return;
-        }
-        size_t k = utf8_length(p, end);
-        if (k == 0)
-            return settle(false);
-        multibyte = multibyte || k > 1;
-        p += k;
-    }
-}
-
-void note_ascii()
-{
-    // No byte below 0x80 goes on with a character: one that the bytes before cut is broken.
-    if (!settled && cut_size > 0)
-        settle(false);
-}
-
-void end_utf8()
-{
+    inp.read(buf, static_cast<std::streamsize>(want));
+    size_t got = static_cast<size_t>(inp.gcount());
+    // A file that ends before the size it had was cut while the run read it.
+    broken = got < want;
+    input_at += got;
     if (!settled)
-        settle(cut_size == 0 && multibyte);
+        scan_utf8(scan, buf, got);
+    if (!settled && input_at == input_end) {
+        end_scan(scan);
+        settle(!scan.bad && scan.multibyte);
+    }
+    if (between_reads != nullptr)
+        between_reads();
+    return got;
+}
+
+size_t input_bytes(char *buf, size_t most)
+{
+    return raw_bytes(buf, std::min(most, input_block));
+}
+
+bool input_failed()
+{
+    return broken;
+}
+
+// unit: the UTF-16 code unit of the two bytes at p, in the input's byte order
+static uint32_t unit(const char *p)
+{
+    uint32_t a = static_cast<unsigned char>(p[0]), b = static_cast<unsigned char>(p[1]);
+    return input_utf16 == 2 ? a << 8 | b : b << 8 | a;
+}
+
+// utf16_units: the whole characters of the UTF-16 bytes at p … p + n, appended to out as UTF-8
+// where out is given, their line feeds added to lines; a high surrogate at the end waits for the
+// next bytes unless last is set. Returns the bytes taken; sets bad at a surrogate without its
+// pair, and where last is set at a unit cut short.
+static size_t utf16_units(const char *p, size_t n, bool last, std::string *out, int &lines,
+                          bool &bad)
+{
+    size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        uint32_t cp = unit(p + i);
+        if (cp >= 0xD800 && cp < 0xDC00 && i + 4 > n && !last)
+            break; // its pair may come in the next bytes
+        uint32_t low = i + 4 <= n ? unit(p + i + 2) : 0;
+        if (cp >= 0xD800 && cp < 0xDC00 && low >= 0xDC00 && low < 0xE000) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+            i += 2;
+        } else if (cp >= 0xD800 && cp < 0xE000) {
+            bad = true;
+            return i;
+        }
+        if (out != nullptr)
+            append_utf8(*out, cp);
+        lines += cp == '\n';
+    }
+    bad = last && i < n;
+    return i;
+}
+
+// The UTF-16 input's bytes wait here, read but not yet decoded: the bytes of a unit or a pair
+// that a block cut.
+static char units[BLOCK + 4];
+static size_t units_held = 0;
+
+// next_units: reads the UTF-16 input's next bytes and decodes them, appended to out where out is
+// given, line feeds added to lines; false at the end of the input, or where it is broken, or
+// at a bad unit (bad set)
+static bool next_units(std::string *out, int &lines, bool &bad)
+{
+    size_t got = raw_bytes(units + units_held, input_block);
+    size_t total = units_held + got;
+    size_t taken = utf16_units(units, total, got == 0 && !broken, out, lines, bad);
+    units_held = total - taken;
+    std::memmove(units, units + taken, units_held);
+    return got > 0 && !bad;
+}
+
+// The text that the readers see, a block of it at a time: the file's bytes as they are, or the
+// UTF-8 that its UTF-16 decodes to.
+static char bytes_block[BLOCK];
+static std::string decoded_block;
+static const char *text = bytes_block; // the block at hand
+static size_t text_n = 0;              // its bytes
+static size_t text_i = 0;              // the next one to take
+
+// fill_text: the next block of the text; false at the end of the input, or where it is broken
+static bool fill_text()
+{
+    text_i = text_n = 0;
+    if (!input_utf16) {
+        text = bytes_block;
+        text_n = raw_bytes(bytes_block, input_block);
+        return text_n > 0;
+    }
+    decoded_block.clear();
+    int lines = 0;
+    bool bad = false, more = true;
+    while (decoded_block.empty() && more)
+        more = next_units(&decoded_block, lines, bad);
+    // The file was checked when it was opened: a bad unit now is a file changed since.
+    broken = broken || bad;
+    text = decoded_block.data();
+    text_n = decoded_block.size();
+    return text_n > 0;
+}
+
+// check_utf16: reads the whole UTF-16 input for a unit that is no character, so that it is
+// refused before any of it is used; false, with the message out, where it holds one
+static bool check_utf16()
+{
+    int lines = 1;
+    bool bad = false;
+    while (next_units(nullptr, lines, bad)) {
+    }
+    if (bad)
+        hiba(inp_name, lines, "hibás UTF-16 kódolás");
+    else if (broken)
+        hiba(inp_name, 0, "olvasási hiba");
+    return !bad && !broken;
+}
+
+bool start_input()
+{
+    inp.clear();
+    inp.seekg(0, std::ios::end);
+    std::streamoff size = inp.tellg();
+    inp.seekg(0);
+    input_end = size > 0 ? static_cast<uintmax_t>(size) : 0;
+    input_at = 0;
+    broken = at_end = settled = false;
+    scan = Utf8Scan{};
+    unsigned char mark[3] = {0, 0, 0};
+    inp.read(reinterpret_cast<char *>(mark), 3);
+    size_t n = static_cast<size_t>(inp.gcount());
+    inp.clear();
+    inp.seekg(0);
+    // Notepad's "Unicode" is UTF-16 with its mark; it is read as the UTF-8 it decodes to.
+    input_utf16 = n >= 2 && mark[0] == 0xFF && mark[1] == 0xFE   ? 1
+                  : n >= 2 && mark[0] == 0xFE && mark[1] == 0xFF ? 2
+                                                                 : 0;
+    input_bom = n >= 3 && std::memcmp(mark, "\xEF\xBB\xBF", 3) == 0;
+    if (input_utf16 || input_bom)
+        settle(true);
+    else if (input_end == 0)
+        settle(false);
+    units_held = 0;
+    if (input_utf16 && (raw_bytes(units, 2), !check_utf16()))
+        return false;
+    rewind_input(true);
+    return true;
+}
+
+void rewind_input(bool text_only)
+{
+    utf8_input(); // reading from the start again, the check would see its bytes twice
+    inp.clear();
+    inp.seekg(0);
+    input_at = 0;
+    text_i = text_n = units_held = 0;
+    at_end = false;
+    // The mark is no part of the text.
+    char mark[3];
+    if (text_only)
+        raw_bytes(mark, input_bom ? 3 : input_utf16 ? 2 : 0);
+}
+
+bool input_line(std::string &line)
+{
+    line.clear();
+    for (;;) {
+        if (text_i == text_n && !fill_text()) {
+            at_end = true;
+            return !broken;
+        }
+        const char *p = text + text_i;
+        size_t n = text_n - text_i;
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', n));
+        if (lf == nullptr) {
+            line.append(p, n);
+            text_i = text_n;
+            continue;
+        }
+        line.append(p, static_cast<size_t>(lf - p));
+        text_i += static_cast<size_t>(lf - p) + 1;
+        // Files written on Windows end their lines in CR LF: the CR is dropped, on both systems,
+        // as the file is read in binary. Any other CR is part of the line.
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        at_end = false;
+        return true;
+    }
+}
+
+bool input_ended()
+{
+    return at_end;
+}
+
+bool input_rest(const char *&p, size_t &n)
+{
+    if (text_i == text_n && !fill_text())
+        return false;
+    p = text + text_i;
+    n = text_n - text_i;
+    text_i = text_n;
+    return true;
+}
+
+void close_input()
+{
+    inp.close();
+    inp.clear();
 }
 
 bool utf8_input()
 {
     if (!settled) {
-        // In blocks, so that a file of any size costs the memory of one block.
+        // The rest of the file is read ahead, through the same handle, and then read on from
+        // where the readers stand.
         static char block[BLOCK];
-        std::ifstream in(inp_name, std::ios::binary);
-        multibyte = false;
-        cut_size = 0;
-        while (!settled && (in.read(block, sizeof block), in.gcount() > 0))
-            note_utf8(block, static_cast<size_t>(in.gcount()), false);
-        end_utf8();
+        uintmax_t back = input_at;
+        while (raw_bytes(block, sizeof block) > 0) {
+        }
+        if (!settled) {
+            end_scan(scan);
+            settle(!scan.bad && scan.multibyte);
+        }
+        inp.clear();
+        inp.seekg(static_cast<std::streamoff>(back));
+        input_at = back;
     }
     return input_utf8;
 }
 
-std::string shown(const std::string &name)
+std::string shown(std::string_view name)
 {
     return decoded(name, NAME_CUT);
 }
 
 // decoded: a name or a line from the file as UTF-8, control characters written out as \t, \0,
 // \xNN; after most characters, where more follow, a … instead of them
-std::string decoded(const std::string &name, size_t most)
+std::string decoded(std::string_view name, size_t most)
 {
     static const char hex[] = "0123456789ABCDEF";
     std::string text;

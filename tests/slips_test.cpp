@@ -139,21 +139,25 @@ TEST_P(Reads, EncodingOfLongTextsInPieces)
                                           "\xFF",
                                           "\xF0\x9F\x98",
                                           "\xC3\xA9\xA9"};
-    // verdict: whether the text is UTF-8, looked at in pieces of at most most bytes
+    // verdict: whether the text is UTF-8, looked at in pieces of at most most bytes, by the check
+    // that takes sixteen bytes at a time; the check of a byte at a time must agree
     std::mt19937 gen(5);
     auto verdict = [&](const std::string &text, size_t most) {
-        detect_encoding();
+        Utf8Scan wide, narrow;
         for (size_t at = 0; at < text.size();) {
-            // Each piece in memory of its own, as a block read or a window is.
+            // Each piece in memory of its own, as a block read is.
             size_t n = std::min<size_t>(1 + gen() % most, text.size() - at);
             std::vector<char> piece(text.begin() + at, text.begin() + at + n);
-            note_utf8(piece.data(), n, false);
+            scan_utf8(wide, piece.data(), n);
+            scan_utf8_bytes(narrow, piece.data(), n);
             at += n;
         }
-        end_utf8();
-        return utf8_input();
+        end_scan(wide);
+        end_scan(narrow);
+        EXPECT_EQ(wide.bad, narrow.bad) << text;
+        EXPECT_EQ(wide.multibyte || wide.bad, narrow.multibyte || narrow.bad) << text;
+        return !wide.bad && wide.multibyte;
     };
-    write_file(inp_name.string(), "no mark");
     for (int round = 0; round < 300; round++) {
         SCOPED_TRACE(round);
         std::vector<std::string> chars;
@@ -191,7 +195,6 @@ std::string verdict_bytes(const std::string &text)
     close_input();
     if (!read_decomp() || vm_e() != 1)
         return "refused";
-    close_input();
     if (!write_report(1))
         return "not written";
     std::string out = read_file(out_name.string());
@@ -419,12 +422,10 @@ TEST_P(Reads, BlockBoundariesCutNothing)
         const std::string copy =
             head + tail.substr(0, tail.find('\r')) + "\nZ\rW\r\n\nvesztes\xE9gmentes";
         ASSERT_EQ(vm_e(), 1);
-        close_input();
         ASSERT_TRUE(write_report(1));
         EXPECT_EQ(read_file(out_name.string()), copy);
         ASSERT_TRUE(load(head + tail));
         ASSERT_TRUE(read_deps());
-        close_input();
         ASSERT_TRUE(write_report(1));
         EXPECT_EQ(read_file(out_name.string()), copy);
     }
@@ -454,19 +455,10 @@ TEST_P(Reads, CopyDropsTheCrOfEveryCrLf)
         for (size_t i = 0; i < tail.size(); i++)
             if (!(tail[i] == '\r' && i + 1 < tail.size() && tail[i + 1] == '\n'))
                 copy += tail[i];
-        // Close CRs go by the processor's shuffle of bytes where it has one, and by runs of
-        // sixteen bytes where it has none.
-        bool shuffles = packing;
-        for (bool pack : {shuffles, false}) {
-            packing = pack;
-            ASSERT_TRUE(load(head + tail));
-            ASSERT_EQ(vm_e(), 1);
-            close_input();
-            ASSERT_TRUE(write_report(1));
-            EXPECT_TRUE(read_file(out_name.string()) == head + copy + "\n\nvesztes\xE9gmentes")
-                << pack;
-        }
-        packing = shuffles;
+        ASSERT_TRUE(load(head + tail));
+        ASSERT_EQ(vm_e(), 1);
+        ASSERT_TRUE(write_report(1));
+        EXPECT_TRUE(read_file(out_name.string()) == head + copy + "\n\nvesztes\xE9gmentes");
     }
 }
 

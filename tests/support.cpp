@@ -3,16 +3,10 @@
 
 #include "tableau.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-
-// wide_processor: true where the processor can look at 32 bytes at a time, as the run found
-static bool wide_processor()
-{
-    static const bool found = widening; // before any test changes it
-    return found;
-}
 
 void Run::SetUp()
 {
@@ -21,18 +15,19 @@ void Run::SetUp()
     for (char &ch : name)
         if (ch == '/')
             ch = '_';
-    dir = std::filesystem::temp_directory_path() / ("lossless-unit-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    // A folder of its own, so that two runs of the tests at once don't meet.
+    std::string folder =
+        (std::filesystem::temp_directory_path() / ("lossless-unit-" + name + "-XXXXXX")).string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    dir = folder;
     close_input();
     inp.clear();
     str.clear();
     inp_name = path("in.txt");
     out_name = path("out.txt");
     fd_count = 0;
-    mapping = keeping = true;
-    map_window = WINDOW;
-    widening = wide_processor();
+    input_block = BLOCK;
+    between_reads = nullptr;
     init_tabla();
     old_out = std::cout.rdbuf(out.rdbuf());
     old_err = std::cerr.rdbuf(err.rdbuf());
@@ -42,6 +37,7 @@ void Run::TearDown()
 {
     std::cout.rdbuf(old_out);
     std::cerr.rdbuf(old_err);
+    between_reads = nullptr;
     close_input();
     std::filesystem::remove_all(dir);
 }
@@ -49,25 +45,18 @@ void Run::TearDown()
 void Reads::SetUp()
 {
     Run::SetUp();
-    mapping = GetParam().mapped;
-    map_window = GetParam().window;
-    keeping = GetParam().kept;
-    widening = GetParam().wide && wide_processor();
+    input_block = GetParam().block;
 }
 
-// Windows of a block end where the blocks do; windows of 1000 bytes start anywhere in a page, and
-// many stand in a block. Kept, the sections' windows are parts of one view of the whole input;
-// else each is a view of its own, as the tail's always are. The tail and the encoding are looked
-// at 32 bytes at a time in some ways and sixteen in others, so that both are tested wherever the
-// processor has the wider.
-INSTANTIATE_TEST_SUITE_P(
-    Ways, Reads,
-    ::testing::Values(Reading{"kept_windows_of_a_block", true, BLOCK, true, true},
-                      Reading{"kept_windows_of_1000_bytes", true, 1000, true, false},
-                      Reading{"windows_of_a_block", true, BLOCK, false, false},
-                      Reading{"windows_of_1000_bytes", true, 1000, false, true},
-                      Reading{"blocks", false, 0, false, false}),
-    [](const ::testing::TestParamInfo<Reading> &info) { return std::string(info.param.what); });
+// Blocks of the program's own size; of 1000 bytes, many to a long name or tail; and of 61, an odd
+// size that cuts every unit of a UTF-16 file and every CR LF somewhere.
+INSTANTIATE_TEST_SUITE_P(Ways, Reads,
+                         ::testing::Values(Reading{"blocks", BLOCK},
+                                           Reading{"blocks_of_1000_bytes", 1000},
+                                           Reading{"blocks_of_61_bytes", 61}),
+                         [](const ::testing::TestParamInfo<Reading> &info) {
+                             return std::string(info.param.what);
+                         });
 
 std::string Run::path(const std::string &file) const
 {

@@ -31,19 +31,14 @@ class Run : public ::testing::Test
     std::streambuf *old_err = nullptr;
 };
 
-// How a test's input is read: from windows of its mapping, of window bytes each, the sections'
-// from the input mapped whole where kept is set; or where it is not mapped in blocks; and looked
-// at 32 bytes at a time where wide is set and the processor can, else sixteen
+// How a test's input is read: in blocks of block bytes at a time
 struct Reading {
     const char *what;
-    bool mapped;
-    size_t window;
-    bool kept;
-    bool wide;
+    size_t block;
 };
 
-// Reads: Run, for each way of reading the input, so that what a window's end cuts is tested as
-// what a block's end cuts
+// Reads: Run, for each size of the blocks in which the input is read, so that what a block's end
+// cuts (a character, a name, an arrow, a CR LF) is tested wherever it falls
 class Reads : public Run, public ::testing::WithParamInterface<Reading>
 {
   protected:

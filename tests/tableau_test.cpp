@@ -134,7 +134,7 @@ TEST_F(Run, DecompositionLeavesInputAtDependencies)
     EXPECT_EQ(tabla[4][0], "4");
     EXPECT_EQ(cells(3), "3 3 3 3");
     std::string next;
-    ASSERT_TRUE(read_line(inp, next));
+    ASSERT_TRUE(input_line(next));
     EXPECT_EQ(next, "A,B->C,D");
 }
 
@@ -199,26 +199,6 @@ TEST_P(Reads, ALongNameIsOneAttributeWhereverItStands)
                 EXPECT_EQ(list_text(rhs_cols[0]), before.empty() ? "1" : "2");
                 EXPECT_EQ(err.str(), "");
             }
-}
-
-// The input is mapped whole only while its sections are read and copied: from the lines after
-// them on, or once it is closed after a refused run, no view of it is held, so that a long tail
-// never stays in memory and (on Windows) the file can be written again.
-TEST_F(Run, TheInputIsMappedWholeOnlyForItsSections)
-{
-    const char *p;
-    size_t n;
-    ASSERT_TRUE(load("A,B\nB,C\n\nB->C\n\nnotes\n"));
-    ASSERT_TRUE(kept_bytes(0, 3, p, n));
-    EXPECT_EQ(std::string(p, n), "A,B");
-    EXPECT_EQ(vm_e(), 1);
-    EXPECT_FALSE(kept_bytes(0, 3, p, n));
-    EXPECT_FALSE(load(lines(30) + "\n"));
-    EXPECT_TRUE(kept_bytes(0, 1, p, n));
-    close_input();
-    EXPECT_FALSE(kept_bytes(0, 1, p, n));
-    write_file(inp_name, "A\n");
-    EXPECT_EQ(read_file(inp_name), "A\n");
 }
 
 TEST_F(Run, DecompositionLimits)

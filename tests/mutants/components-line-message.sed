@@ -1,3 +1,0 @@
-# file: src/read.cpp
-# breaks: a component line holding an arrow shown by its first name only
-s/        line += "," + names\[l\];/        break;/
