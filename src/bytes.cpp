@@ -160,9 +160,9 @@ void scan_utf8(Utf8Scan &s, const char *text, size_t n)
     if (!s.bad && s.cut_size > 0)
         p = finish_cut(s, p, end);
     // The first characters one by one, until three bytes of these stand before p (the sixteen at
-    // a time look back at them); then sixteen at a time, where 64 bytes of ASCII are only looked
-    // at for a byte above 0x7F; then from the start of the character that the last sixteen cut,
-    // one by one again.
+    // a time look back at them); then 64 bytes at a time, of which those of ASCII are only looked
+    // at for a byte above 0x7F, and sixteen at a time; then from the start of the character that
+    // the last sixteen cut, one by one again.
     const unsigned char *from = p;
     while (p < end && p - from < 3 && !s.bad) {
         size_t k = lead_length(*p);
@@ -174,16 +174,16 @@ void scan_utf8(Utf8Scan &s, const char *text, size_t n)
     if (s.bad || p - from < 3)
         return scan_chars(s, p, end);
     Hits broken = {}, high = {};
+    for (; end - p >= 64 && !any(broken); p += 64) {
+        // Only the first sixteen of 64 bytes of ASCII can break a character begun before them.
+        Bytes all = load(p) | load(p + 16) | load(p + 32) | load(p + 48);
+        Hits beyond = reinterpret_cast<Hits>(all) < 0;
+        broken |= broken_at(p);
+        if (any(beyond))
+            broken |= broken_at(p + 16) | broken_at(p + 32) | broken_at(p + 48);
+        high |= beyond;
+    }
     for (; end - p >= 16 && !any(broken); p += 16) {
-        if (end - p >= 64) {
-            // Only the first sixteen of 64 bytes of ASCII can break a character begun before.
-            Bytes all = load(p) | load(p + 16) | load(p + 32) | load(p + 48);
-            if (!any(reinterpret_cast<Hits>(all) < 0)) {
-                broken |= broken_at(p);
-                p += 48;
-                continue;
-            }
-        }
         broken |= broken_at(p);
         high |= reinterpret_cast<Hits>(load(p)) < 0;
     }
@@ -221,11 +221,13 @@ long arrow_lines_bytes(TailScan &t, const char *text, size_t n, long *found, lon
 
 long arrow_lines(TailScan &t, const char *text, size_t n, long *found, long most)
 {
-    // Most stretches of 64 bytes hold no ">", and so end no arrow: their line feeds are only added
-    // up by their places among the sixteen, in feeds_at, which is summed before the next ">" and
-    // after every 63 such stretches (a place holds at most 4 a stretch).
-    const unsigned char *p = reinterpret_cast<const unsigned char *>(text), *end = p + n;
-    long count = 0;
+    // The first byte alone, so that the byte before each of the rest is at hand: an arrow is a
+    // ">" after a "-". Most stretches of 64 bytes hold no arrow: their line feeds are only added
+    // up by their places among the sixteen, in feeds_at, which is summed before the next arrow
+    // and after every 63 such stretches (a place holds at most 4 a stretch).
+    long count = n > 0 ? arrow_lines_bytes(t, text, 1, found, most) : 0;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(text) + (n > 0 ? 1 : 0);
+    const unsigned char *end = reinterpret_cast<const unsigned char *>(text) + n;
     int quiet = 0;
     Bytes feeds_at = {};
     Hits fed = {};
@@ -242,33 +244,41 @@ long arrow_lines(TailScan &t, const char *text, size_t n, long *found, long most
         quiet = 0;
     };
     for (; end - p >= 64; p += 64) {
-        Bytes x[4] = {load(p), load(p + 16), load(p + 32), load(p + 48)};
-        if (!any((x[0] == '>') | (x[1] == '>') | (x[2] == '>') | (x[3] == '>'))) {
-            Hits lf = (x[0] == '\n') + (x[1] == '\n') + (x[2] == '\n') + (x[3] == '\n');
-            feeds_at -= reinterpret_cast<Bytes>(lf); // each hit is -1
-            fed |= lf;
-            t.dash = p[63] == '-';
+        Hits arrows[4], lf[4];
+        for (int k = 0; k < 4; k++) {
+            arrows[k] = (load(p + 16 * k) == '>') & (load(p + 16 * k - 1) == '-');
+            lf[k] = load(p + 16 * k) == '\n';
+        }
+        if (!any(arrows[0] | arrows[1] | arrows[2] | arrows[3])) {
+            Hits feeds = lf[0] + lf[1] + lf[2] + lf[3];
+            feeds_at -= reinterpret_cast<Bytes>(feeds); // each hit is -1
+            fed |= feeds;
             if (++quiet == 63)
                 sum_feeds();
             continue;
         }
         sum_feeds();
-        uint64_t dashes = mask(p, '-'), feeds = mask(p, '\n'), ends = mask(p, '>');
-        uint64_t arrows = ends & (dashes << 1 | (t.dash ? 1 : 0)); // at their ">"
-        uint64_t events = arrows | feeds;
+        uint64_t at = 0, feeds = 0; // the arrows, at their ">", and the line feeds
+        for (int k = 0; k < 4; k++) {
+            at |= bits(arrows[k]) << 16 * k;
+            feeds |= bits(lf[k]) << 16 * k;
+        }
+        uint64_t events = at | feeds;
         // The arrows whose last event before them is a line feed (or, for the first, the line at
         // hand holding no arrow yet): a bit added just past each feed is carried through the
         // places without an event to the next event.
-        uint64_t counted = arrows & (~events + (feeds << 1 | (t.fresh ? 1 : 0)));
-        for (uint64_t rest = counted; rest != 0; rest &= rest - 1, count++)
-            if (count < most)
-                found[count] = t.line + ones(feeds & ((rest & (0 - rest)) - 1));
+        uint64_t counted = at & (~events + (feeds << 1 | (t.fresh ? 1 : 0)));
+        // The lines of the first of them, while they are wanted; the rest only counted.
+        uint64_t rest = counted;
+        for (; rest != 0 && count < most; rest &= rest - 1, count++)
+            found[count] = t.line + ones(feeds & ((rest & (0 - rest)) - 1));
+        count += ones(rest);
         t.line += ones(feeds);
-        if (events != 0)
-            t.fresh = (feeds >> (63 - __builtin_clzll(events)) & 1) != 0;
-        t.dash = (dashes >> 63) != 0;
+        t.fresh = (feeds >> (63 - __builtin_clzll(events)) & 1) != 0;
     }
     sum_feeds();
+    if (n > 0)
+        t.dash = p[-1] == '-';
     long rest =
         arrow_lines_bytes(t, reinterpret_cast<const char *>(p), static_cast<size_t>(end - p),
                           found + std::min(count, most), std::max(most - count, 0L));
@@ -286,32 +296,101 @@ size_t copy_without_crlf_bytes(const char *p, size_t n, char *w)
 
 size_t copy_without_crlf(const char *text, size_t n, char *w)
 {
-    // 64 bytes at a time: where they hold no CR at once, else by the runs between the CRs that go,
-    // sixteen bytes a store, each run's last store overwritten by the next run, so that CR LF
-    // cost a store or two however close they stand.
+    // 64 bytes at a time: at once where they hold no CR LF, else eight at a time, so that CR LF
+    // cost a few steps in a word however close they stand. (The byte after the 64 is looked at:
+    // they go so only where 80 stand.)
     const unsigned char *p = reinterpret_cast<const unsigned char *>(text), *end = p + n;
     char *start = w;
-    // (The runs' stores read up to fifteen bytes past the 64, and the byte after them is looked
-    // at: the 64 bytes go so only where 80 stand.)
     for (; end - p >= 80; p += 64) {
-        uint64_t crs = mask(p, '\r');
-        if (crs == 0) {
+        Hits crlf[4];
+        for (int k = 0; k < 4; k++)
+            crlf[k] = (load(p + 16 * k) == '\r') & (load(p + 16 * k + 1) == '\n');
+        if (!any(crlf[0] | crlf[1] | crlf[2] | crlf[3])) {
             std::memcpy(w, p, 64);
             w += 64;
             continue;
         }
-        uint64_t drop = crs & (mask(p, '\n') >> 1 | uint64_t(p[64] == '\n') << 63);
-        for (int from = 0;; drop &= drop - 1) {
-            int cr = drop != 0 ? __builtin_ctzll(drop) : 64; // the run's end
-            for (int k = from; k < cr; k += 16)
-                std::memcpy(w + (k - from), p + k, 16);
+        uint64_t drop = 0;
+        for (int k = 0; k < 4; k++)
+            drop |= bits(crlf[k]) << 16 * k;
+        int from = 0;
+        for (; drop != 0; drop &= drop - 1) {
+            int cr = __builtin_ctzll(drop); // the run's end
+            std::memcpy(w, p + from, 16);
+            if (cr - from > 16)
+                for (int k = 16; k < cr - from; k += 16)
+                    std::memcpy(w + k, p + from + k, 16);
             w += cr - from;
             from = cr + 1;
-            if (drop == 0)
-                break;
         }
+        for (int k = 0; k < 64 - from; k += 16)
+            std::memcpy(w + k, p + from + k, 16);
+        w += 64 - from;
     }
     w +=
         copy_without_crlf_bytes(reinterpret_cast<const char *>(p), static_cast<size_t>(end - p), w);
     return static_cast<size_t>(w - start);
+}
+
+size_t ascii_units_bytes(const char *p, size_t n, bool big, char *w)
+{
+    size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        unsigned char low = static_cast<unsigned char>(p[i + (big ? 1 : 0)]);
+        unsigned char high = static_cast<unsigned char>(p[i + (big ? 0 : 1)]);
+        if (high != 0 || low >= 0x80)
+            break;
+        *w++ = static_cast<char>(low);
+    }
+    return i / 2;
+}
+
+size_t ascii_units(const char *p, size_t n, bool big, char *w)
+{
+    // Four units at a time, as a word of 64 bits in the processor's order of bytes, which is
+    // little-endian on every system the program is built for: a unit of ASCII has a high byte of
+    // 0 and a low byte below 0x80.
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the words are read little-endian");
+    const uint64_t beyond = big ? 0x80FF80FF80FF80FFu : 0xFF80FF80FF80FF80u;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8, w += 4) {
+        uint64_t x;
+        std::memcpy(&x, p + i, sizeof x);
+        if ((x & beyond) != 0)
+            break;
+        // The four low bytes brought together: by pairs, then the pairs.
+        x = (big ? x >> 8 : x) & 0x00FF00FF00FF00FFu;
+        x = (x | x >> 8) & 0x0000FFFF0000FFFFu;
+        uint32_t four = static_cast<uint32_t>(x | x >> 16);
+        std::memcpy(w, &four, sizeof four);
+    }
+    return i / 2 + ascii_units_bytes(p + i, n - i, big, w);
+}
+
+size_t plain_units_bytes(const char *p, size_t n, bool big)
+{
+    size_t i = 0;
+    for (; i + 2 <= n; i += 2)
+        if ((static_cast<unsigned char>(p[i + (big ? 0 : 1)]) & 0xF8) == 0xD8)
+            break;
+    return i / 2;
+}
+
+size_t plain_units(const char *p, size_t n, bool big)
+{
+    // Four units at a time, as ascii_units takes them: a unit is a surrogate where the top five
+    // bits of its high byte are those of 0xD8, that is where the word's bits for it, kept and
+    // compared with those of 0xD8, leave a unit of 0; which the carry of subtracting 1 from each
+    // unit shows.
+    const uint64_t top = big ? 0x00F800F800F800F8u : 0xF800F800F800F800u;
+    const uint64_t surrogate = big ? 0x00D800D800D800D8u : 0xD800D800D800D800u;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t x;
+        std::memcpy(&x, p + i, sizeof x);
+        uint64_t t = (x & top) ^ surrogate;
+        if (((t - 0x0001000100010001u) & ~t & 0x8000800080008000u) != 0)
+            break;
+    }
+    return i / 2 + plain_units_bytes(p + i, n - i, big);
 }

@@ -40,31 +40,11 @@ static void copy_text(std::ofstream &out)
         out.put('\r');
 }
 
-// copy_utf16: copies the UTF-16 input from its start into out as it is; returns whether its last
-// line end is CR LF
-static bool copy_utf16(std::ofstream &out)
+// copy_bytes: copies the input from its start into out as it is
+static void copy_bytes(std::ofstream &out)
 {
-    // The units are taken as they stand from the start of the file (its mark the first); a unit
-    // that a block cuts is put together from its two blocks.
-    uint32_t previous = 0, half = 0; // the unit before, and a cut unit's first byte
-    bool halved = false, crlf = false;
-    for (size_t n; (n = input_bytes(block, sizeof block)) > 0;) {
+    for (size_t n; (n = input_bytes(block, sizeof block)) > 0;)
         out.write(block, static_cast<std::streamsize>(n));
-        for (size_t i = 0; i < n; i++) {
-            uint32_t b = static_cast<unsigned char>(block[i]);
-            if (!halved) {
-                half = b;
-                halved = true;
-                continue;
-            }
-            halved = false;
-            uint32_t u = input_utf16 == 2 ? half << 8 | b : b << 8 | half;
-            if (u == '\n')
-                crlf = previous == '\r';
-            previous = u;
-        }
-    }
-    return crlf;
 }
 
 // write_report: writes the input file's copy, an empty line and the verdict into the output
@@ -89,7 +69,8 @@ bool write_report(int verdict)
     // ends with a line break of its own gets two empty lines before the verdict, another one.
     // A UTF-16 file gets them in its UTF-16, as CR LF where its last line end is.
     if (input_utf16) {
-        std::string eol = copy_utf16(out) ? "\r\n" : "\n";
+        copy_bytes(out);
+        std::string eol = input_crlf() ? "\r\n" : "\n";
         out << utf16_bytes(eol + eol + (verdict ? LOSSLESS_UTF8 : LOSSY_UTF8));
     } else {
         copy_text(out);

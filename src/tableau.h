@@ -83,6 +83,7 @@ bool input_line(std::string &line); // the text's next line, without its line br
 bool input_ended();                 // the line read last ended the text
 bool input_rest(const char *&p, size_t &n); // the text's next bytes, after the lines read; false
                                             // at its end
+bool input_crlf();            // the text's last line end so far is CR LF (a UTF-16 text)
 bool input_failed();          // a read failed, or the file ended before its size when opened
 void rewind_input(bool text); // back to the input's start: of its text, or of its bytes
 void close_input();           // inp closed
@@ -204,5 +205,13 @@ size_t copy_without_crlf(const char *p, size_t n,
                          char *w); // the n bytes at p into w, less the CR of each CR LF among
                                    // them; returns the bytes put; w has 64 bytes of room more
 size_t copy_without_crlf_bytes(const char *p, size_t n, char *w);
+size_t ascii_units(const char *p, size_t n, bool big,
+                   char *w); // the units of ASCII that the n bytes of UTF-16 at p begin with,
+                             // big-endian where big is set, into w as bytes; returns how many
+size_t ascii_units_bytes(const char *p, size_t n, bool big, char *w);
+size_t plain_units(const char *p, size_t n,
+                   bool big); // the units that the n bytes of UTF-16 at p begin with that are
+                              // no surrogate
+size_t plain_units_bytes(const char *p, size_t n, bool big);
 
 #endif

@@ -94,24 +94,32 @@ static const uint16_t CP1250[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+// put_utf8: code point cp in UTF-8 at w; returns the end of what it put
+static char *put_utf8(char *w, uint32_t cp)
+{
+    if (cp < 0x80) {
+        *w++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *w++ = static_cast<char>(0xC0 | cp >> 6);
+        *w++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *w++ = static_cast<char>(0xE0 | cp >> 12);
+        *w++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        *w++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *w++ = static_cast<char>(0xF0 | cp >> 18);
+        *w++ = static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+        *w++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        *w++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return w;
+}
+
 // append_utf8: appends code point cp to text in UTF-8
 static void append_utf8(std::string &text, uint32_t cp)
 {
-    if (cp < 0x80) {
-        text += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        text += static_cast<char>(0xC0 | cp >> 6);
-        text += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        text += static_cast<char>(0xE0 | cp >> 12);
-        text += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        text += static_cast<char>(0xF0 | cp >> 18);
-        text += static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-        text += static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        text += static_cast<char>(0x80 | (cp & 0x3F));
-    }
+    char bytes[4];
+    text.append(bytes, static_cast<size_t>(put_utf8(bytes, cp) - bytes));
 }
 
 // utf16_bytes: UTF-8 text in the UTF-16 of the input file, its byte order
@@ -210,29 +218,38 @@ static uint32_t unit(const char *p)
     return input_utf16 == 2 ? a << 8 | b : b << 8 | a;
 }
 
-// utf16_units: the whole characters of the UTF-16 bytes at p … p + n, appended to out as UTF-8
-// where out is given, their line feeds added to lines; a high surrogate at the end waits for the
-// next bytes unless last is set. Returns the bytes taken; sets bad at a surrogate without its
-// pair, and where last is set at a unit cut short.
-static size_t utf16_units(const char *p, size_t n, bool last, std::string *out, int &lines,
-                          bool &bad)
+// utf16_units: the whole characters of the UTF-16 bytes at p … p + n, put at w as UTF-8 where
+// w is given, else only checked; a high surrogate at the end waits for the next bytes unless
+// last is set. Returns the bytes taken, w moved past what it put; sets bad at a surrogate without
+// its pair, and where last is set at a unit cut short.
+static size_t utf16_units(const char *p, size_t n, bool last, char *&w, bool &bad)
 {
+    const bool big = input_utf16 == 2;
     size_t i = 0;
-    for (; i + 2 <= n; i += 2) {
+    for (;;) {
+        // Runs of ASCII (where only checked, of units that are no surrogate), as most of a file
+        // is, go many units at a time.
+        size_t k =
+            w != nullptr ? ascii_units(p + i, n - i, big, w) : plain_units(p + i, n - i, big);
+        w += w != nullptr ? k : 0;
+        i += 2 * k;
+        if (i + 2 > n)
+            break;
         uint32_t cp = unit(p + i);
-        if (cp >= 0xD800 && cp < 0xDC00 && i + 4 > n && !last)
+        bool high = cp >= 0xD800 && cp < 0xDC00;
+        if (high && i + 4 > n && !last)
             break; // its pair may come in the next bytes
         uint32_t low = i + 4 <= n ? unit(p + i + 2) : 0;
-        if (cp >= 0xD800 && cp < 0xDC00 && low >= 0xDC00 && low < 0xE000) {
+        if (high && low >= 0xDC00 && low < 0xE000) {
             cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
             i += 2;
         } else if (cp >= 0xD800 && cp < 0xE000) {
             bad = true;
             return i;
         }
-        if (out != nullptr)
-            append_utf8(*out, cp);
-        lines += cp == '\n';
+        i += 2;
+        if (w != nullptr)
+            w = put_utf8(w, cp);
     }
     bad = last && i < n;
     return i;
@@ -243,26 +260,34 @@ static size_t utf16_units(const char *p, size_t n, bool last, std::string *out, 
 static char units[BLOCK + 4];
 static size_t units_held = 0;
 
-// next_units: reads the UTF-16 input's next bytes and decodes them, appended to out where out is
-// given, line feeds added to lines; false at the end of the input, or where it is broken, or
-// at a bad unit (bad set)
-static bool next_units(std::string *out, int &lines, bool &bad)
+// next_units: reads the UTF-16 input's next bytes and decodes them to w, where w is given, else
+// only checks them; false at the end of the input, or where it is broken, or at a bad unit (bad
+// set, bad_at the unit's place in the file)
+static bool next_units(char *&w, bool &bad, uintmax_t &bad_at)
 {
     size_t got = raw_bytes(units + units_held, input_block);
     size_t total = units_held + got;
-    size_t taken = utf16_units(units, total, got == 0 && !broken, out, lines, bad);
+    size_t taken = utf16_units(units, total, got == 0 && !broken, w, bad);
+    bad_at = input_at - (total - taken);
     units_held = total - taken;
     std::memmove(units, units + taken, units_held);
     return got > 0 && !bad;
 }
 
 // The text that the readers see, a block of it at a time: the file's bytes as they are, or the
-// UTF-8 that its UTF-16 decodes to.
+// UTF-8 that its UTF-16 decodes to (at most three bytes for two).
 static char bytes_block[BLOCK];
-static std::string decoded_block;
+static char decoded_block[BLOCK / 2 * 3 + 8];
 static const char *text = bytes_block; // the block at hand
 static size_t text_n = 0;              // its bytes
 static size_t text_i = 0;              // the next one to take
+static bool last_crlf = false;         // the last line end of a UTF-16 text so far is CR LF
+static char last_byte = 0;             // the last byte of its text so far
+
+bool input_crlf()
+{
+    return last_crlf;
+}
 
 // fill_text: the next block of the text; false at the end of the input, or where it is broken
 static bool fill_text()
@@ -273,28 +298,68 @@ static bool fill_text()
         text_n = raw_bytes(bytes_block, input_block);
         return text_n > 0;
     }
-    decoded_block.clear();
-    int lines = 0;
+    char *w = decoded_block;
     bool bad = false, more = true;
-    while (decoded_block.empty() && more)
-        more = next_units(&decoded_block, lines, bad);
+    uintmax_t bad_at;
+    while (w == decoded_block && more)
+        more = next_units(w, bad, bad_at);
     // The file was checked when it was opened: a bad unit now is a file changed since.
     broken = broken || bad;
-    text = decoded_block.data();
-    text_n = decoded_block.size();
+    text = decoded_block;
+    text_n = static_cast<size_t>(w - decoded_block);
+    // The last line end of the text, for the line ends of the report.
+    for (size_t i = text_n; i-- > 0;) {
+        if (text[i] == '\n') {
+            last_crlf = i > 0 ? text[i - 1] == '\r' : last_byte == '\r';
+            break;
+        }
+    }
+    last_byte = text_n > 0 ? text[text_n - 1] : last_byte;
     return text_n > 0;
+}
+
+// seek_start: the input read again from its start: from the start of its text (past its mark)
+// where text_only is set, else of its bytes
+static void seek_start(bool text_only)
+{
+    inp.clear();
+    inp.seekg(0);
+    input_at = 0;
+    text_i = text_n = units_held = 0;
+    at_end = false;
+    // The mark is no part of the text.
+    char mark[3];
+    if (text_only)
+        raw_bytes(mark, input_bom ? 3 : input_utf16 ? 2 : 0);
+}
+
+// unit_line: the line of the UTF-16 input on which the unit at byte at stands, read again for it
+static int unit_line(uintmax_t at)
+{
+    seek_start(true);
+    int line = 1;
+    for (uintmax_t i = 2; i < at;) {
+        size_t n = raw_bytes(units, static_cast<size_t>(std::min<uintmax_t>(BLOCK, at - i)));
+        for (size_t k = 0; k + 2 <= n; k += 2)
+            line += unit(units + k) == '\n';
+        if (n == 0)
+            break;
+        i += n;
+    }
+    return line;
 }
 
 // check_utf16: reads the whole UTF-16 input for a unit that is no character, so that it is
 // refused before any of it is used; false, with the message out, where it holds one
 static bool check_utf16()
 {
-    int lines = 1;
+    char *none = nullptr;
     bool bad = false;
-    while (next_units(nullptr, lines, bad)) {
+    uintmax_t bad_at = 0;
+    while (next_units(none, bad, bad_at)) {
     }
     if (bad)
-        hiba(inp_name, lines, "hibás UTF-16 kódolás");
+        hiba(inp_name, unit_line(bad_at), "hibás UTF-16 kódolás");
     else if (broken)
         hiba(inp_name, 0, "olvasási hiba");
     return !bad && !broken;
@@ -325,24 +390,18 @@ bool start_input()
     else if (input_end == 0)
         settle(false);
     units_held = 0;
+    last_crlf = false;
+    last_byte = 0;
     if (input_utf16 && (raw_bytes(units, 2), !check_utf16()))
         return false;
-    rewind_input(true);
+    seek_start(true);
     return true;
 }
 
 void rewind_input(bool text_only)
 {
-    utf8_input(); // reading from the start again, the check would see its bytes twice
-    inp.clear();
-    inp.seekg(0);
-    input_at = 0;
-    text_i = text_n = units_held = 0;
-    at_end = false;
-    // The mark is no part of the text.
-    char mark[3];
-    if (text_only)
-        raw_bytes(mark, input_bom ? 3 : input_utf16 ? 2 : 0);
+    utf8_input(); // were the check still under way, it would see the bytes twice
+    seek_start(text_only);
 }
 
 bool input_line(std::string &line)

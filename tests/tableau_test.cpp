@@ -254,3 +254,76 @@ TEST_F(Run, InputThatCannotBeRead)
 }
 
 } // namespace
+
+namespace
+{
+
+// The file changed under the run, between two of its reads, once: by change
+void (*change)() = nullptr;
+void change_once()
+{
+    between_reads = nullptr;
+    change();
+}
+
+// The input is read through the one handle that opened it, up to the size it had then: a file
+// cut short while the run reads it (an editor saving it) is a read error, wherever the run
+// stands; one renamed over it, or what it grows by, never reaches the run, whose copy is the
+// file it opened, whole.
+TEST_F(Run, TheInputIsTheFileOpenedAsItWas)
+{
+    const std::string head = "A,B\nB,C\n\nB->C\n\n";
+    std::string tail;
+    for (int i = 0; tail.size() < 3 * BLOCK; i++)
+        tail += "line " + std::to_string(i) + " of notes\n";
+    static std::string input, other;
+    static std::string beside;
+    beside = path("other.txt");
+    input = head + tail;
+    other = "X,Y\n\nX->Y\n" + std::string(4 * BLOCK, 'o');
+    struct Case {
+        const char *what;
+        void (*change)();
+        bool while_reading; // changed while the sections and the tail are read, else while copied
+        bool refused;
+    };
+    const Case cases[] = {
+        {"cut while the tail is read", [] { std::filesystem::resize_file(inp_name, 1000); }, true,
+         true},
+        {"cut while it is copied", [] { std::filesystem::resize_file(inp_name, 2 * BLOCK); }, false,
+         true},
+        {"another file renamed over it",
+         [] {
+             write_file(beside, other);
+             std::filesystem::rename(beside, inp_name);
+         },
+         true, false},
+        {"grown while it is copied",
+         [] {
+             std::ofstream f(inp_name, std::ios::binary | std::ios::app);
+             f << "B->A\n";
+         },
+         false, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        err.str("");
+        change = c.change;
+        write_file(inp_name, input);
+        init_tabla();
+        close_input();
+        if (c.while_reading)
+            between_reads = change_once;
+        ASSERT_TRUE(read_decomp()) << err.str();
+        ASSERT_EQ(vm_e(), 1);
+        between_reads = change_once;
+        EXPECT_EQ(write_report(1), !c.refused);
+        EXPECT_EQ(err.str().find("olvasási hiba") != std::string::npos, c.refused) << err.str();
+        if (!c.refused) {
+            EXPECT_TRUE(read_file(out_name) == input + "\n\nvesztes\xE9gmentes");
+        }
+        between_reads = nullptr;
+    }
+}
+
+} // namespace

@@ -1,0 +1,3 @@
+# file: src/text.cpp
+# breaks: a file that ends before the size it had when opened read as whole
+s/    broken = got < want;/    broken = false;/

@@ -1,0 +1,3 @@
+# file: src/report.cpp
+# breaks: a file cut while it is copied reported as copied
+s/    if (input_failed()) {/    if (false) {/
