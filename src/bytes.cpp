@@ -48,6 +48,7 @@ inline uint64_t bits(Hits hit)
 inline uint64_t mask(const unsigned char *p, unsigned char ch)
 {
     uint64_t m = 0;
+    #pragma GCC unroll 4
     for (int k = 0; k < 4; k++)
         m |= bits(load(p + 16 * k) == ch) << 16 * k;
     return m;
@@ -222,61 +223,65 @@ long arrow_lines_bytes(TailScan &t, const char *text, size_t n, long *found, lon
 long arrow_lines(TailScan &t, const char *text, size_t n, long *found, long most)
 {
     // The first byte alone, so that the byte before each of the rest is at hand: an arrow is a
-    // ">" after a "-". Most stretches of 64 bytes hold no arrow: their line feeds are only added
-    // up by their places among the sixteen, in feeds_at, which is summed before the next arrow
-    // and after every 63 such stretches (a place holds at most 4 a stretch).
+    // ">" after a "-". The line feeds are added up by their places among the sixteen, in
+    // feeds_at, which is summed into t.line where the line of an arrow is wanted and after every
+    // 63 stretches of 64 bytes (a place holds at most 4 a stretch). Most stretches hold no arrow:
+    // only their line feeds are looked at.
     long count = n > 0 ? arrow_lines_bytes(t, text, 1, found, most) : 0;
     const unsigned char *p = reinterpret_cast<const unsigned char *>(text) + (n > 0 ? 1 : 0);
     const unsigned char *end = reinterpret_cast<const unsigned char *>(text) + n;
-    int quiet = 0;
+    int stretches = 0;
     Bytes feeds_at = {};
-    Hits fed = {};
-    auto sum_feeds = [&]() {
+    Hits fed = {}; // the line feeds since the last arrow
+    auto sum_lines = [&]() {
         uint64_t half[2];
         std::memcpy(half, &feeds_at, sizeof half);
         const uint64_t low = 0x00FF00FF00FF00FFu;
         uint64_t pairs =
             (half[0] & low) + (half[0] >> 8 & low) + (half[1] & low) + (half[1] >> 8 & low);
         t.line += static_cast<long>(pairs * 0x0001000100010001u >> 48);
-        t.fresh = t.fresh || any(fed);
         feeds_at = Bytes{};
-        fed = Hits{};
-        quiet = 0;
+        stretches = 0;
     };
     for (; end - p >= 64; p += 64) {
         Hits arrows[4], lf[4];
+#pragma GCC unroll 4
         for (int k = 0; k < 4; k++) {
             arrows[k] = (load(p + 16 * k) == '>') & (load(p + 16 * k - 1) == '-');
             lf[k] = load(p + 16 * k) == '\n';
         }
-        if (!any(arrows[0] | arrows[1] | arrows[2] | arrows[3])) {
-            Hits feeds = lf[0] + lf[1] + lf[2] + lf[3];
-            feeds_at -= reinterpret_cast<Bytes>(feeds); // each hit is -1
-            fed |= feeds;
-            if (++quiet == 63)
-                sum_feeds();
-            continue;
+        Hits feeds_here = lf[0] + lf[1] + lf[2] + lf[3];
+        if (any(arrows[0] | arrows[1] | arrows[2] | arrows[3])) {
+            t.fresh = t.fresh || any(fed);
+            fed = Hits{};
+            uint64_t at = 0, feeds = 0; // the arrows, at their ">", and the line feeds
+#pragma GCC unroll 4
+            for (int k = 0; k < 4; k++) {
+                at |= bits(arrows[k]) << 16 * k;
+                feeds |= bits(lf[k]) << 16 * k;
+            }
+            uint64_t events = at | feeds;
+            // The arrows whose last event before them is a line feed (or, for the first, the
+            // line at hand holding no arrow yet): a bit added just past each feed is carried
+            // through the places without an event to the next event.
+            uint64_t counted = at & (~events + (feeds << 1 | (t.fresh ? 1 : 0)));
+            // The lines of the first of them, while they are wanted; the rest only counted.
+            if (counted != 0 && count < most)
+                sum_lines();
+            uint64_t rest = counted;
+            for (; rest != 0 && count < most; rest &= rest - 1, count++)
+                found[count] = t.line + ones(feeds & ((rest & (0 - rest)) - 1));
+            count += ones(rest);
+            t.fresh = (feeds >> (63 - __builtin_clzll(events)) & 1) != 0;
+        } else {
+            fed |= feeds_here;
         }
-        sum_feeds();
-        uint64_t at = 0, feeds = 0; // the arrows, at their ">", and the line feeds
-        for (int k = 0; k < 4; k++) {
-            at |= bits(arrows[k]) << 16 * k;
-            feeds |= bits(lf[k]) << 16 * k;
-        }
-        uint64_t events = at | feeds;
-        // The arrows whose last event before them is a line feed (or, for the first, the line at
-        // hand holding no arrow yet): a bit added just past each feed is carried through the
-        // places without an event to the next event.
-        uint64_t counted = at & (~events + (feeds << 1 | (t.fresh ? 1 : 0)));
-        // The lines of the first of them, while they are wanted; the rest only counted.
-        uint64_t rest = counted;
-        for (; rest != 0 && count < most; rest &= rest - 1, count++)
-            found[count] = t.line + ones(feeds & ((rest & (0 - rest)) - 1));
-        count += ones(rest);
-        t.line += ones(feeds);
-        t.fresh = (feeds >> (63 - __builtin_clzll(events)) & 1) != 0;
+        feeds_at -= reinterpret_cast<Bytes>(feeds_here); // each hit is -1
+        if (++stretches == 63)
+            sum_lines();
     }
-    sum_feeds();
+    sum_lines();
+    t.fresh = t.fresh || any(fed);
     if (n > 0)
         t.dash = p[-1] == '-';
     long rest =
@@ -303,6 +308,7 @@ size_t copy_without_crlf(const char *text, size_t n, char *w)
     char *start = w;
     for (; end - p >= 80; p += 64) {
         Hits crlf[4];
+        #pragma GCC unroll 4
         for (int k = 0; k < 4; k++)
             crlf[k] = (load(p + 16 * k) == '\r') & (load(p + 16 * k + 1) == '\n');
         if (!any(crlf[0] | crlf[1] | crlf[2] | crlf[3])) {
@@ -311,6 +317,7 @@ size_t copy_without_crlf(const char *text, size_t n, char *w)
             continue;
         }
         uint64_t drop = 0;
+        #pragma GCC unroll 4
         for (int k = 0; k < 4; k++)
             drop |= bits(crlf[k]) << 16 * k;
         int from = 0;

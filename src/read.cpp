@@ -516,26 +516,15 @@ bool read_deps()
     return true;
 }
 
-// read_rest: reads the rest of the input after the dependency section and warns of every line
-// that holds an arrow, which is copied into the output but never read; once no more warning is
-// shown, they are only counted
+// read_rest: has the lines after the dependency section looked over for arrows, which would be
+// copied into the output but never read: as the copy reads them, where the run goes on to it,
+// or now, where a name is unknown and there will be no copy, or the copy is of a UTF-16 file's
+// bytes rather than of the text the readers see
 void read_rest()
 {
-    TailScan at;
-    at.line = dep_line(fd_count) + 1;
-    const char *p;
-    size_t n;
-    while (input_rest(p, n)) {
-        long found[20];
-        long most = std::min<long>(warnings_left(), 20);
-        long k = arrow_lines(at, p, n, found, most);
-        for (long i = 0; i < std::min(k, most); i++)
-            figyelmeztet(inp_name, static_cast<int>(found[i]),
-                         "a sor függőségnek látszik, de csak másolat lesz: az előtte álló üres "
-                         "sor lezárta a függőségeket");
-        count_warnings(static_cast<int>(k - std::min(k, most)));
-    }
-    end_warnings();
+    watch_tail(dep_line(fd_count) + 1);
+    if (unknown_line != 0 || input_utf16)
+        finish_input();
 }
 
 // names_known: true when every name of the dependencies is an attribute; else reports the first

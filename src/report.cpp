@@ -55,15 +55,19 @@ bool write_report(int verdict)
     // Opening the output empties it: were it the input file, the input would be lost.
     std::error_code ec;
     if (std::filesystem::equivalent(inp_name, out_name, ec)) {
+        finish_input();
         hiba(out_name, 0, "ugyanaz a fájl, mint az input");
         return false;
     }
     // Text, so that Windows ends its lines in CR LF; UTF-16 has its line ends in it already.
     std::ofstream out(out_name, input_utf16 ? std::ios::binary | std::ios::out : std::ios::out);
     if (!out.is_open()) {
+        finish_input();
         hiba(out_name, 0, "nem nyitható meg írásra");
         return false;
     }
+    // The copy reads the lines after the dependencies for the first time, and has them looked
+    // over on the way.
     rewind_input(false);
     // The copy of a file ends with a line break, which is followed by one empty line: a file that
     // ends with a line break of its own gets two empty lines before the verdict, another one.
@@ -79,6 +83,7 @@ bool write_report(int verdict)
                 : verdict    ? LOSSLESS_TEXT
                              : LOSSY_TEXT);
     }
+    finish_input();
     if (input_failed()) {
         hiba(inp_name, 0, "olvasási hiba");
         return false;

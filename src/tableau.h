@@ -86,6 +86,10 @@ bool input_rest(const char *&p, size_t &n); // the text's next bytes, after the 
 bool input_crlf();            // the text's last line end so far is CR LF (a UTF-16 text)
 bool input_failed();          // a read failed, or the file ended before its size when opened
 void rewind_input(bool text); // back to the input's start: of its text, or of its bytes
+void watch_tail(int line);     // from where the readers stand, the text's lines, line the first,
+                               // looked over for arrows as they are first read
+void finish_input();           // the rest of the input read, so that all of it is looked over;
+                               // the count of the warnings left out
 void close_input();           // inp closed
 bool utf8_input(); // the input file is in UTF-8, else in the single-byte code page; reads the
                    // rest of the file ahead where the readers have not reached its end
@@ -110,7 +114,7 @@ std::string name_slip(std::string_view name); // the slip that name looks like, 
 bool open_input(std::ifstream &in);           // opens in on inp_name; false when refused
 bool read_decomp();                           // the component lines into the tableau
 bool read_deps();   // the dependency lines into the column lists, echoed; false when refused
-void read_rest();   // the lines after the dependencies: warned of where they hold an arrow
+void read_rest();   // the lines after the dependencies: looked over, now or as they are copied
 bool names_known(); // every dependency names attributes only; else the first is reported
 
 // tableau.cpp

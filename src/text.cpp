@@ -163,13 +163,14 @@ static bool broken = false;     // a read failed, or the file ended before input
 static bool at_end = false;     // the last line read ended the text
 
 // Whether the input is UTF-8 is a question about the whole file: one byte of it that is no UTF-8
-// makes it Windows-1250 text. It is settled as the file is read: every block goes through the
-// check as it is read, and the answer is known once the last one has. Only where a message shows
-// a byte above 0x7F before the end is reached is the rest of the file read ahead for it, once: a
-// name of ASCII alone is shown alike either way.
+// makes it Windows-1250 text. It is settled as the file is read: every byte goes through the
+// check once, as it is first read, and the answer is known once the last one has. Only where a
+// message shows a byte above 0x7F before the end is reached is the rest of the file read ahead
+// for it, once: a name of ASCII alone is shown alike either way.
 static bool input_utf8 = false; // the answer, once settled
 static bool settled = false;    // input_utf8 holds it
 static Utf8Scan scan;           // the check of the bytes read so far
+static uintmax_t scanned = 0;   // the bytes of the file that it has seen
 
 // settle: the answer is known, from the mark or from the whole file's bytes
 static void settle(bool utf8)
@@ -178,9 +179,35 @@ static void settle(bool utf8)
     settled = true;
 }
 
+// The lines after the dependencies are looked over once, as they are first read: for the copy
+// into the output, or where there is none by the reader. A line that holds an arrow is warned
+// of: it is copied, but never read.
+static uintmax_t watched = UINTMAX_MAX; // the text's bytes looked over so far, from where they
+                                        // start; none while the readers are in the sections
+static TailScan tail;                   // where the look stands
+
+// watch: looks over the n bytes of text at p, which stand at at in it, for lines with an arrow,
+// those that have not been looked over yet
+static void watch(const char *p, size_t n, uintmax_t at)
+{
+    if (at + n <= watched || at > watched)
+        return;
+    size_t skip = static_cast<size_t>(watched - at);
+    watched = at + n;
+    long found[20];
+    long most = std::min<long>(warnings_left(), 20);
+    long k = arrow_lines(tail, p + skip, n - skip, found, most);
+    for (long i = 0; i < std::min(k, most); i++)
+        figyelmeztet(inp_name, static_cast<int>(found[i]),
+                     "a sor függőségnek látszik, de csak másolat lesz: az előtte álló üres sor "
+                     "lezárta a függőségeket");
+    count_warnings(static_cast<int>(k - std::min(k, most)));
+}
+
 // raw_bytes: the input's next bytes, at most most, into buf; 0 at the end of what it held when it
-// was opened, and on a read error, which marks the input broken
-static size_t raw_bytes(char *buf, size_t most)
+// was opened, and on a read error, which marks the input broken. Bytes read ahead are neither
+// looked over for arrows nor copied: they are read again.
+static size_t raw_bytes(char *buf, size_t most, bool ahead = false)
 {
     size_t want = static_cast<size_t>(std::min<uintmax_t>(most, input_end - input_at));
     if (want == 0 || broken)
@@ -189,13 +216,20 @@ static size_t raw_bytes(char *buf, size_t most)
     size_t got = static_cast<size_t>(inp.gcount());
     // A file that ends before the size it had was cut while the run read it.
     broken = got < want;
+    uintmax_t at = input_at;
     input_at += got;
-    if (!settled)
-        scan_utf8(scan, buf, got);
-    if (!settled && input_at == input_end) {
+    if (!settled && input_at > scanned) {
+        size_t seen = static_cast<size_t>(scanned - std::min(scanned, at));
+        scan_utf8(scan, buf + seen, got - seen);
+        scanned = input_at;
+    }
+    if (!settled && scanned == input_end) {
         end_scan(scan);
         settle(!scan.bad && scan.multibyte);
     }
+    // The text of a UTF-16 file is looked over as it is decoded.
+    if (!ahead && !input_utf16)
+        watch(buf, got, at);
     if (between_reads != nullptr)
         between_reads();
     return got;
@@ -281,6 +315,7 @@ static char decoded_block[BLOCK / 2 * 3 + 8];
 static const char *text = bytes_block; // the block at hand
 static size_t text_n = 0;              // its bytes
 static size_t text_i = 0;              // the next one to take
+static uintmax_t text_at = 0;          // where the block at hand starts in a UTF-16 text
 static bool last_crlf = false;         // the last line end of a UTF-16 text so far is CR LF
 static char last_byte = 0;             // the last byte of its text so far
 
@@ -292,7 +327,7 @@ bool input_crlf()
 // fill_text: the next block of the text; false at the end of the input, or where it is broken
 static bool fill_text()
 {
-    text_i = text_n = 0;
+    text_i = 0;
     if (!input_utf16) {
         text = bytes_block;
         text_n = raw_bytes(bytes_block, input_block);
@@ -306,7 +341,9 @@ static bool fill_text()
     // The file was checked when it was opened: a bad unit now is a file changed since.
     broken = broken || bad;
     text = decoded_block;
+    text_at += text_n;
     text_n = static_cast<size_t>(w - decoded_block);
+    watch(text, text_n, text_at);
     // The last line end of the text, for the line ends of the report.
     for (size_t i = text_n; i-- > 0;) {
         if (text[i] == '\n') {
@@ -324,7 +361,7 @@ static void seek_start(bool text_only)
 {
     inp.clear();
     inp.seekg(0);
-    input_at = 0;
+    input_at = text_at = 0;
     text_i = text_n = units_held = 0;
     at_end = false;
     // The mark is no part of the text.
@@ -375,6 +412,8 @@ bool start_input()
     input_at = 0;
     broken = at_end = settled = false;
     scan = Utf8Scan{};
+    scanned = 0;
+    watched = UINTMAX_MAX;
     unsigned char mark[3] = {0, 0, 0};
     inp.read(reinterpret_cast<char *>(mark), 3);
     size_t n = static_cast<size_t>(inp.gcount());
@@ -400,8 +439,27 @@ bool start_input()
 
 void rewind_input(bool text_only)
 {
-    utf8_input(); // were the check still under way, it would see the bytes twice
     seek_start(text_only);
+}
+
+void watch_tail(int line)
+{
+    // What of the text the readers have read into the block at hand and not taken is looked over
+    // now; the rest as it is read.
+    tail = TailScan{};
+    tail.line = line;
+    uintmax_t at = input_utf16 ? text_at : input_at - text_n;
+    watched = at + text_i;
+    watch(text, text_n, at);
+}
+
+void finish_input()
+{
+    const char *p;
+    size_t n;
+    while (input_rest(p, n)) {
+    }
+    end_warnings();
 }
 
 bool input_line(std::string &line)
@@ -459,7 +517,7 @@ bool utf8_input()
         // where the readers stand.
         static char block[BLOCK];
         uintmax_t back = input_at;
-        while (raw_bytes(block, sizeof block) > 0) {
+        while (raw_bytes(block, sizeof block, true) > 0) {
         }
         if (!settled) {
             end_scan(scan);

@@ -321,6 +321,7 @@ TEST_F(Run, BareHyphenIsNoArrow)
 {
     ASSERT_TRUE(load("A,B\nB,C\n\nB->C\n\nmegjegyzés: a-b, nem függőség\n"));
     EXPECT_EQ(vm_e(), 1);
+    ASSERT_TRUE(write_report(1)); // the copy looks over the lines after the sections
     EXPECT_EQ(err.str(), "");
     err.str("");
     ASSERT_TRUE(load("A-B,C\nC,D\n\nC->D\n"));
@@ -368,6 +369,7 @@ TEST_P(Reads, BlockBoundariesCutNothing)
         err.str("");
         ASSERT_TRUE(load(head + tail));
         EXPECT_EQ(vm_e(), 1);
+        ASSERT_TRUE(write_report(1)); // the copy looks over the lines after the sections
         bool arrow = tail[BLOCK] == '>';
         EXPECT_EQ(err.str().find(":6: figyelmeztetés: a sor függőségnek látszik") !=
                       std::string::npos,
@@ -384,6 +386,7 @@ TEST_P(Reads, BlockBoundariesCutNothing)
     ASSERT_TRUE(load(head + std::string(5000, '\n') + "x->y" + std::string(100, 'z') + "\n" +
                      text_lines + std::string(70000, '\n') + std::string(100, 'a') + "->b\n"));
     EXPECT_EQ(vm_e(), 1);
+    ASSERT_TRUE(write_report(1)); // the copy looks over the lines after the sections
     for (int line : {5006, 5006 + 3000 + 70000 + 1})
         EXPECT_NE(err.str().find(":" + std::to_string(line) + ": figyelmeztetés: a sor"),
                   std::string::npos)
@@ -534,6 +537,7 @@ TEST_P(Reads, ArrowLinesOfALongTailAreCounted)
         err.str("");
         ASSERT_TRUE(load(head + tail));
         EXPECT_EQ(vm_e(), 1);
+        ASSERT_TRUE(write_report(1)); // the copy looks over the lines after the sections
         int lines = arrow_lines_of(tail);
         ASSERT_GT(lines, 20);
         EXPECT_NE(
