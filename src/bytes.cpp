@@ -48,7 +48,7 @@ inline uint64_t bits(Hits hit)
 inline uint64_t mask(const unsigned char *p, unsigned char ch)
 {
     uint64_t m = 0;
-    #pragma GCC unroll 4
+#pragma GCC unroll 4
     for (int k = 0; k < 4; k++)
         m |= bits(load(p + 16 * k) == ch) << 16 * k;
     return m;
@@ -308,7 +308,7 @@ size_t copy_without_crlf(const char *text, size_t n, char *w)
     char *start = w;
     for (; end - p >= 80; p += 64) {
         Hits crlf[4];
-        #pragma GCC unroll 4
+#pragma GCC unroll 4
         for (int k = 0; k < 4; k++)
             crlf[k] = (load(p + 16 * k) == '\r') & (load(p + 16 * k + 1) == '\n');
         if (!any(crlf[0] | crlf[1] | crlf[2] | crlf[3])) {
@@ -317,7 +317,7 @@ size_t copy_without_crlf(const char *text, size_t n, char *w)
             continue;
         }
         uint64_t drop = 0;
-        #pragma GCC unroll 4
+#pragma GCC unroll 4
         for (int k = 0; k < 4; k++)
             drop |= bits(crlf[k]) << 16 * k;
         int from = 0;

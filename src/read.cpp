@@ -176,17 +176,52 @@ std::string name_slip(std::string_view name)
     return quoted + "ben vessző áll: két vessző egymás után?";
 }
 
+// shorter_first: the order of the names' look-up: by length, then byte by byte, so that most
+// comparisons end at a length
+struct shorter_first {
+    bool operator()(std::string_view a, std::string_view b) const
+    {
+        return a.size() != b.size() ? a.size() < b.size() : a.compare(b) < 0;
+    }
+};
+
 // The attribute columns by name, 1-based as the echo prints them: what keres finds in the header
 // row, for both sections, without comparing each name with all fifty. The names are the header's
 // own strings, which stay where they are until the next run; a look-up compares a name with at
 // most six of them, whatever the names.
-static std::map<std::string_view, int> columns;
+static std::map<std::string_view, int, shorter_first> columns;
+
+// The column of the name found last in each of 64 slots, picked by the name's length and its
+// first and last bytes: a dependency section names a few attributes again and again, and a name
+// found here costs one comparison. A name that meets another's slot is searched for in columns,
+// so no choice of names makes a look-up cost more than that search and one comparison.
+struct Recent {
+    std::string_view name; // the attribute's name, empty for a slot not yet filled
+    int column;            // its column
+};
+static Recent recent[64];
+
+// ends_of: the first and the last eight bytes of name, fewer where it is shorter, as one number
+static uint64_t ends_of(std::string_view name)
+{
+    uint64_t first = 0, last = 0;
+    size_t n = std::min<size_t>(name.size(), 8);
+    std::memcpy(&first, name.data(), n);
+    std::memcpy(&last, name.data() + name.size() - n, n);
+    return first * 0x9E3779B97F4A7C15u ^ last ^ name.size();
+}
 
 // column_of: the column of the attribute name, or 0 when it is none
 static int column_of(std::string_view name)
 {
+    Recent &slot = recent[ends_of(name) * 0xC2B2AE3D27D4EB4Fu >> 58];
+    if (!slot.name.empty() && slot.name == name)
+        return slot.column;
     auto it = columns.find(name);
-    return it == columns.end() ? 0 : it->second;
+    if (it == columns.end())
+        return 0;
+    slot = {it->first, it->second};
+    return it->second;
 }
 
 // split: the names of a component line, between its commas, into names; returns how many, NAMES +
@@ -256,6 +291,8 @@ bool read_decomp()
 {
     start_warnings();
     columns.clear();
+    for (Recent &slot : recent)
+        slot = Recent{};
     if (!open_input(inp) || !start_input())
         return false;
     oszlm = 1; // grows with every new name, so that the look-up serves while the header fills
@@ -424,8 +461,9 @@ static int scan_left()
     bad_arrow = hyphen_name = false;
     // The line's last character is never part of the left side: an arrow needs two.
     for (size_t i = 0;; i++) {
-        i = str.find_first_of(",-", i);
-        if (i == std::string::npos || i + 1 >= str.size())
+        while (i + 1 < str.size() && str[i] != ',' && str[i] != '-')
+            i++;
+        if (i + 1 >= str.size())
             break;
         std::string_view name = std::string_view(str).substr(start, i - start);
         if (str[i] == '-')
@@ -469,14 +507,22 @@ static bool scan_right(size_t p)
 // echo_list: writes the entries of list up to its closing 0, each followed by "; "
 static void echo_list(std::string &line, const int *list)
 {
+    // The texts of the entries -1 … 50, at their entry + 1.
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        for (int n = -1; n < COLS; n++)
+            t.push_back(std::to_string(n) + "; ");
+        return t;
+    }();
     for (int k = 0; list[k] != 0; k++)
-        line += std::to_string(list[k]) + "; ";
+        line += texts[static_cast<size_t>(list[k] + 1)];
 }
 
 // echo_dep: prints dependency d as its column numbers, on a line of its own
 static void echo_dep(int d)
 {
-    std::string line;
+    static std::string line;
+    line.clear();
     echo_list(line, lhs_cols[d]);
     line += " => ";
     echo_list(line, rhs_cols[d]);

@@ -86,10 +86,10 @@ bool input_rest(const char *&p, size_t &n); // the text's next bytes, after the 
 bool input_crlf();            // the text's last line end so far is CR LF (a UTF-16 text)
 bool input_failed();          // a read failed, or the file ended before its size when opened
 void rewind_input(bool text); // back to the input's start: of its text, or of its bytes
-void watch_tail(int line);     // from where the readers stand, the text's lines, line the first,
-                               // looked over for arrows as they are first read
-void finish_input();           // the rest of the input read, so that all of it is looked over;
-                               // the count of the warnings left out
+void watch_tail(int line);    // from where the readers stand, the text's lines, line the first,
+                              // looked over for arrows as they are first read
+void finish_input();          // the rest of the input read, so that all of it is looked over;
+                              // the count of the warnings left out
 void close_input();           // inp closed
 bool utf8_input(); // the input file is in UTF-8, else in the single-byte code page; reads the
                    // rest of the file ahead where the readers have not reached its end

@@ -57,6 +57,16 @@ std::string lossless_proof(int r)
            "    minden sora benne van az eredeti relációban is.\n\n";
 }
 
+// fresh_dir: a new folder of the system's temporary one, named for what it is for, that no other
+// run of the tests meets
+fs::path fresh_dir(const std::string &what)
+{
+    std::string name = (fs::temp_directory_path() / (what + "-XXXXXX")).string();
+    if (mkdtemp(name.data()) == nullptr)
+        std::abort();
+    return name;
+}
+
 // warning: the warning msg about line n of in.txt
 std::string warning(int n, const std::string &msg)
 {
@@ -1484,9 +1494,7 @@ int run_program(const fs::path &dir, const std::vector<std::string> &args, const
 TEST_P(E2e, Run)
 {
     const Row &row = GetParam();
-    fs::path dir = fs::temp_directory_path() / ("lossless-e2e-" + std::string(row.name));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = fresh_dir("lossless-e2e-" + std::string(row.name));
     if (row.input)
         spit(dir / "in.txt", *row.input);
     if (row.before)
@@ -1527,9 +1535,7 @@ TEST(Examples, RunToTheVerdictInTheirNames)
         SCOPED_TRACE(name);
         bool lossy = name.size() > 6 && name.substr(name.size() - 6) == "-lossy";
         ASSERT_TRUE(lossy || name.substr(name.size() - 9) == "-lossless");
-        fs::path dir = fs::temp_directory_path() / ("lossless-example-" + name);
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        fs::path dir = fresh_dir("lossless-example-" + name);
         fs::copy_file(e.path(), dir / "in.txt");
         std::string out, err;
         EXPECT_EQ(run_program(dir, {"in.txt", "out.txt"}, "", out, err), 0) << err;
@@ -1683,9 +1689,7 @@ TEST(Pages, BesideTheOutputFile)
 {
     for (const PageRow &row : page_rows()) {
         SCOPED_TRACE(row.name);
-        fs::path dir = fs::temp_directory_path() / ("lossless-page-" + std::string(row.name));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        fs::path dir = fresh_dir("lossless-page-" + std::string(row.name));
         spit(dir / "in.txt", row.input);
         if (row.prepare)
             row.prepare(dir);
@@ -1830,9 +1834,7 @@ TEST(Encodings, Utf16Files)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        fs::path dir = fs::temp_directory_path() / ("lossless-utf16-" + std::string(c.name));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        fs::path dir = fresh_dir("lossless-utf16-" + std::string(c.name));
         spit(dir / "in.txt", c.input);
         std::string out, err;
         int status = run_program(dir, c.args, "", out, err);
@@ -1872,8 +1874,7 @@ TEST(Hints, CloseFileNames)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.typed);
-        fs::path dir = fs::temp_directory_path() / "lossless-hints";
-        fs::remove_all(dir);
+        fs::path dir = fresh_dir("lossless-hints");
         fs::create_directories(dir / "sub");
         for (const char *f : c.files)
             spit(dir / fs::u8path(f), OVERVIEW);
@@ -1891,9 +1892,7 @@ TEST(Hints, CloseFileNames)
 // On Windows "/?" asks for the usage text, as "--help" does; elsewhere it is a file name.
 TEST(Options, SlashQuestionIsHelpOnWindowsOnly)
 {
-    fs::path dir = fs::temp_directory_path() / "lossless-slash-question";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = fresh_dir("lossless-slash-question");
     std::string out, err;
     int status = run_program(dir, {"/?", "out.txt"}, "", out, err);
     if (windows()) {
@@ -2017,9 +2016,7 @@ int finish(Terminal &t)
 // terminal_dir: a fresh folder with the three-line example as in.txt
 fs::path terminal_dir(const std::string &name)
 {
-    fs::path dir = fs::temp_directory_path() / ("lossless-pause-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = fresh_dir("lossless-pause-" + name);
     spit(dir / "in.txt", OVERVIEW);
     return dir;
 }
