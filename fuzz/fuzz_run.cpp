@@ -44,7 +44,7 @@ static bool run(bool trace, int &verdict)
     ok = verdict >= 0 && write_report(verdict);
     if (ok && trace)
         print_trace(verdict);
-    if (ok && trace && !write_page(verdict))
+    if (ok && trace && !write_page(verdict, page_name()))
         std::abort(); // the folder is ours: the page can always be written
     step_hook = nullptr;
     return ok;

@@ -59,9 +59,9 @@ void print_version()
 }
 
 // read_options: takes the options wherever they stand, as GNU programs do: -t (or --tablo) sets
-// trace, --html sets page; after "--" every argument is a name. Notes the first two names, and
-// ignores the rest. False, with the message out, for an argument that looks like an option but
-// is none.
+// trace, --html sets page; after "--" every argument is a name. Notes the names, at most two.
+// False, with the message out, for an argument that looks like an option but is none, and for
+// more than two names.
 bool read_options(int argc, char *argv[], bool &trace, bool &page)
 {
     int options = option_args(argc, argv);
@@ -74,12 +74,21 @@ bool read_options(int argc, char *argv[], bool &trace, bool &page)
             page = true;
         } else if (i < options && arg.size() > 0 && arg[0] == '-') {
             hiba("", 0,
-                 "ismeretlen kapcsoló: " + path_text(argument(argv, i)) +
+                 "ismeretlen kapcsoló: " + shown_path(argument(argv, i)) +
                      " (lásd: lossless --help)");
             return false;
-        } else if (i != options && names_given < 2) {
-            names_at[names_given++] = i;
+        } else if (i != options) {
+            if (names_given < 2)
+                names_at[names_given] = i;
+            names_given++;
         }
+    }
+    // A shell's *.txt names every exercise: the second would be written over with the first.
+    if (names_given > 2) {
+        hiba("", 0,
+             "túl sok fájlnév (" + std::to_string(names_given) +
+                 "): legfeljebb egy input és egy output adható meg");
+        return false;
     }
     return true;
 }
@@ -182,7 +191,7 @@ void show_result(int verdict, bool trace)
     std::string text =
         trace ? "" : std::string("Eredmény: ") + (verdict == 1 ? "" : "nem ") + "veszteségmentes\n";
     std::error_code ec;
-    text += "Kimenet: " + path_text(std::filesystem::absolute(out_name, ec)) + "\n";
+    text += "Kimenet: " + shown_path(std::filesystem::absolute(out_name, ec)) + "\n";
     put_text(std::cout, text);
 }
 

@@ -5,6 +5,7 @@
 // its style inside: no script and nothing fetched, so it opens offline and prints as it is.
 #include "tableau.h"
 
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -95,22 +96,38 @@ static std::string table_html(const std::string (*cells)[COLS],
     return s + "</table>\n";
 }
 
+// The lines after the sections that the page shows at most: the rest are counted.
+const int TAIL_LINES = 200;
+
 // input_html: the input file's lines as the readers see them, decoded, control characters shown
-// as the messages show them, nothing cut
+// as the messages show them, nothing cut: the sections whole and the first lines after them
 static std::string input_html()
 {
     rewind_input(true);
     std::string text, one;
-    while (!input_ended() && input_line(one))
+    int most = sorm + 1 + fd_count + TAIL_LINES;
+    for (int n = 0; n < most && !input_ended() && input_line(one); n++)
         if (!(input_ended() && one.empty()))
             text += escaped(decoded(one, std::string::npos)) + "\n";
+    // The rest only counted, a line without its line break too.
+    long more = 0;
+    bool open = false;
+    const char *p;
+    size_t n;
+    while (!input_ended() && input_rest(p, n)) {
+        more += static_cast<long>(std::count(p, p + n, '\n'));
+        open = p[n - 1] != '\n';
+    }
+    more += open ? 1 : 0;
+    if (more > 0)
+        text += "… (további " + std::to_string(more) + " sor a fájlban)\n";
     return text;
 }
 
 // page: the whole page, in UTF-8
 static std::string page(int verdict)
 {
-    std::string title = escaped("lossless: " + path_text(inp_name));
+    std::string title = escaped("lossless: " + shown_path(inp_name));
     std::string s = "<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\">\n"
                     "<title>" +
                     title + "</title>\n<style>\n" + STYLE + "</style>\n</head>\n<body>\n<h1>" +
@@ -147,33 +164,41 @@ static std::string page(int verdict)
 
 // page_name: the output's name with .html for its last extension, or added to it where that
 // would name the input or the output file
+// taken: true when name is the input or the output file, by any name or link (on Windows in any
+// letter case), or the output's own name
+static bool taken(const std::filesystem::path &name)
+{
+    std::error_code ec;
+    return name == out_name || std::filesystem::equivalent(name, inp_name, ec) ||
+           std::filesystem::equivalent(name, out_name, ec);
+}
+
 std::filesystem::path page_name()
 {
     std::filesystem::path name = out_name;
     name.replace_extension(".html");
-    // The page must not take the place of the files it is about.
-    std::error_code ec;
-    if (name == out_name || std::filesystem::equivalent(name, inp_name, ec) ||
-        std::filesystem::equivalent(name, out_name, ec))
+    // The page must not take the place of the files it is about: .html is added to the output's
+    // name, and again, until it names neither.
+    if (taken(name))
         name = std::filesystem::path(out_name.native() + std::filesystem::path(".html").native());
+    while (taken(name))
+        name += ".html";
     return name;
 }
 
-// write_page: writes the page and says where; false when it can't be written
-bool write_page(int verdict)
+bool write_page(int verdict, const std::filesystem::path &name)
 {
-    std::filesystem::path name = page_name();
-    std::ofstream out(name);
-    if (!out.is_open()) {
+    std::ofstream out;
+    Whole whole;
+    if (!open_whole(name, out, std::ios::out, whole)) {
         hiba(name, 0, "nem nyitható meg írásra");
         return false;
     }
     out << page(verdict);
-    out.close();
-    if (out.fail()) {
-        hiba(name, 0, "írási hiba");
-        return false;
-    }
-    put_text(std::cout, "A lépések weblapja: " + path_text(name) + "\n");
-    return true;
+    return close_whole(name, out, whole);
+}
+
+void show_page(const std::filesystem::path &name)
+{
+    put_text(std::cout, "A lépések weblapja: " + shown_path(name) + "\n");
 }

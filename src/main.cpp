@@ -2,7 +2,10 @@
 // dependencies, by the tableau test, and writes the input and the verdict to an output file.
 #include "tableau.h"
 
-int main(int argc, char *argv[])
+#include <new>
+
+// run: the whole run, from the arguments to the pause; the exit status
+static int run(int argc, char *argv[])
 {
     if (wants_help(argc, argv)) {
         print_usage();
@@ -26,21 +29,41 @@ int main(int argc, char *argv[])
         watch_chase();
     // The dependencies are read, echoed as column numbers and chased: 1 lossless, 0 not.
     int verdict = ok ? vm_e() : -1;
+    // The page's name, while the input and the output are the files the user named: a link to
+    // either is no name for it.
+    std::filesystem::path page = html ? page_name() : std::filesystem::path();
     // The output file: the input file copied, then the verdict in words.
     ok = verdict >= 0 && write_report(verdict);
+    // The same as a page, beside it: the files first, so that a reader of the console that stops
+    // early (| head) costs no file.
+    bool paged = ok && html && write_page(verdict, page);
     // The tableau before and after the chase, its steps, and why the verdict holds.
     if (ok && trace)
         print_trace(verdict);
-    // On a terminal, the verdict and where it went.
+    // On a terminal, the verdict and where it went; where the page went.
     if (ok)
         show_result(verdict, trace);
-    // The same as a page, once the output file is written.
-    if (ok && html)
-        ok = write_page(verdict);
+    if (paged)
+        show_page(page);
+    ok = ok && (paged || !html);
     step_hook = nullptr;
     // The input is read for the last time: an editor may save it while the window waits.
     close_input();
+    // What could not be written to standard output is an error, as it is for any file.
+    ok = console_written() && ok;
     // The console window waits for a key, so that the echo and any message can be read.
     pause_console();
     return ok ? 0 : 1;
+}
+
+int main(int argc, char *argv[])
+{
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc &) {
+        // The output file and the page are replaced whole or not at all: nothing is replaced.
+        drop_pending();
+        hiba("", 0, "nincs elég memória");
+        return 1;
+    }
 }

@@ -96,7 +96,7 @@ static std::string near_names(const std::filesystem::path &name)
     std::sort(near.begin(), near.end());
     std::string hint;
     for (size_t i = 0; i < near.size() && i < 3; i++)
-        hint += (i == 0 ? " (talán: \"" : ", \"") + near[i].second + "\"";
+        hint += (i == 0 ? " (talán: \"" : ", \"") + shown_text(near[i].second) + "\"";
     return hint.empty() ? hint : hint + "?)";
 }
 

@@ -48,8 +48,8 @@ static void copy_bytes(std::ofstream &out)
 }
 
 // write_report: writes the input file's copy, an empty line and the verdict into the output
-// file; false, with the output file left alone, when it is the input file or can't be opened,
-// and false when a read or a write fails
+// file, which is replaced only once it is whole; false, with the output file left as it was,
+// when it is the input file or can't be written, or a read or a write fails
 bool write_report(int verdict)
 {
     // Opening the output empties it: were it the input file, the input would be lost.
@@ -60,8 +60,10 @@ bool write_report(int verdict)
         return false;
     }
     // Text, so that Windows ends its lines in CR LF; UTF-16 has its line ends in it already.
-    std::ofstream out(out_name, input_utf16 ? std::ios::binary | std::ios::out : std::ios::out);
-    if (!out.is_open()) {
+    std::ofstream out;
+    Whole whole;
+    if (!open_whole(out_name, out, input_utf16 ? std::ios::binary | std::ios::out : std::ios::out,
+                    whole)) {
         finish_input();
         hiba(out_name, 0, "nem nyitható meg írásra");
         return false;
@@ -84,14 +86,11 @@ bool write_report(int verdict)
                              : LOSSY_TEXT);
     }
     finish_input();
+    // A read that fails leaves the old output as it was.
     if (input_failed()) {
+        drop_whole(whole);
         hiba(inp_name, 0, "olvasási hiba");
         return false;
     }
-    out.close();
-    if (out.fail()) {
-        hiba(out_name, 0, "írási hiba");
-        return false;
-    }
-    return true;
+    return close_whole(out_name, out, whole);
 }

@@ -97,14 +97,18 @@ std::string utf16_bytes(const std::string &text); // UTF-8 text in the input's U
 const size_t NAME_CUT = 40;               // the characters of a name or line that a message shows
 std::string shown(std::string_view name); // a name from the file as UTF-8, control characters
                                           // written out as \t, \0, \xNN, cut after NAME_CUT
-std::string decoded(std::string_view text, size_t most);  // the same, cut after most
-std::string path_text(const std::filesystem::path &file); // a file name as UTF-8
-void put_text(std::ostream &os, const std::string &text); // UTF-8 text onto the console
-std::filesystem::path argument(char *argv[], int i);      // command-line argument i, as typed
+std::string decoded(std::string_view text, size_t most);   // the same, cut after most
+std::string path_text(const std::filesystem::path &file);  // a file name as UTF-8
+std::string shown_path(const std::filesystem::path &file); // the same, control characters and
+                                                           // bytes of no UTF-8 written out
+std::string shown_text(std::string_view text);             // UTF-8 text so, a file name's
+void put_text(std::ostream &os, const std::string &text);  // UTF-8 text onto the console
+std::filesystem::path argument(char *argv[], int i);       // command-line argument i, as typed
 bool read_answer(std::filesystem::path &name,
                  bool one_line); // the name typed at a prompt, empty for a line without one when
                                  // one_line is set; false at the end of standard input
 bool on_console(bool output);    // standard output (or input) is a terminal, a console on Windows
+bool console_written();          // all of standard output was written; else says so
 
 // read.cpp
 std::string_view trimmed(std::string_view name); // name without blanks and tabs around it
@@ -178,10 +182,26 @@ void print_trace(int verdict); // the numbering, the tableaux, the steps and the
 
 // html.cpp
 std::filesystem::path page_name(); // the page's file: the output's name ending in .html
-bool write_page(int verdict);      // the page of the chase beside the output file
+bool write_page(int verdict,
+                const std::filesystem::path &name); // the page of the chase, named name beside
+                                                    // the output file; false when refused
+void show_page(const std::filesystem::path &name);  // on the console, where the page went
 
 // report.cpp
 bool write_report(int verdict); // the output file: the input's copy and the verdict
+
+// files.cpp
+struct Whole {                    // a file replaced whole or not at all
+    std::filesystem::path target; // the file replaced (where a link points)
+    std::filesystem::path temp;   // the new file beside it, empty where it is written in place
+};
+bool open_whole(const std::filesystem::path &name, std::ofstream &out, std::ios::openmode mode,
+                Whole &w); // out open on a new file that will replace name; false, saying
+                           // nothing, where name can't be written
+bool close_whole(const std::filesystem::path &name, std::ofstream &out,
+                 Whole &w); // out closed, and its file renamed over name; false on an error
+void drop_whole(Whole &w);  // the new file removed, the old one left as it was
+void drop_pending();        // the new file of a run that ends early removed
 
 // bytes.cpp: the loops that look at more than one byte at a time, each with a twin (the name
 // ending in _bytes) that looks at one byte at a time and gives the same

@@ -24,7 +24,7 @@ static void say(const std::filesystem::path &file, int line, const std::string &
     std::cout.flush();
     std::string where;
     if (!file.empty())
-        where = path_text(file) + (line > 0 ? ":" + std::to_string(line) : "") + ": ";
+        where = shown_path(file) + (line > 0 ? ":" + std::to_string(line) : "") + ": ";
     put_text(std::cerr, "lossless: " + where + msg + "\n");
     std::cerr.flush();
 }
@@ -537,7 +537,10 @@ std::string shown(std::string_view name)
 
 // decoded: a name or a line from the file as UTF-8, control characters written out as \t, \0,
 // \xNN; after most characters, where more follow, a … instead of them
-std::string decoded(std::string_view name, size_t most)
+// written_out: name as UTF-8, control characters written out as \t, \0, \xNN, and so a byte
+// that is no character of its encoding, UTF-8 where utf8 says so when asked (only for a byte
+// above 0x7F), else the single-byte code page; after most characters a … instead of the rest
+static std::string written_out(std::string_view name, size_t most, bool (*utf8)())
 {
     static const char hex[] = "0123456789ABCDEF";
     std::string text;
@@ -549,7 +552,7 @@ std::string decoded(std::string_view name, size_t most)
             break;
         }
         unsigned char ch = *p;
-        size_t n = ch >= 0x80 && utf8_input() ? utf8_length(p, end) : 1;
+        size_t n = ch >= 0x80 && utf8() ? utf8_length(p, end) : 1;
         if (ch == '\t') {
             text += "\\t";
         } else if (ch == 0) {
@@ -560,7 +563,7 @@ std::string decoded(std::string_view name, size_t most)
             text.append(
                 name, static_cast<size_t>(p - reinterpret_cast<const unsigned char *>(name.data())),
                 n);
-        } else if (ch >= 0x80 && !utf8_input() && CP1250[ch - 0x80] != 0) {
+        } else if (ch >= 0x80 && !utf8() && CP1250[ch - 0x80] != 0) {
             append_utf8(text, CP1250[ch - 0x80]);
         } else {
             // A control character, or a byte that is no character of the file's encoding.
@@ -570,6 +573,11 @@ std::string decoded(std::string_view name, size_t most)
         p += n > 0 ? n : 1;
     }
     return text;
+}
+
+std::string decoded(std::string_view name, size_t most)
+{
+    return written_out(name, most, utf8_input);
 }
 
 #ifdef _WIN32
@@ -603,6 +611,17 @@ std::string path_text(const std::filesystem::path &file)
 #endif
 }
 
+std::string shown_text(std::string_view text)
+{
+    // A name is shown whole; one that is no UTF-8 (on Linux a name is bytes) byte by byte.
+    return written_out(text, std::string::npos, [] { return true; });
+}
+
+std::string shown_path(const std::filesystem::path &file)
+{
+    return shown_text(path_text(file));
+}
+
 void put_text(std::ostream &os, const std::string &text)
 {
 #ifdef _WIN32
@@ -617,6 +636,17 @@ void put_text(std::ostream &os, const std::string &text)
     }
 #endif
     os << text;
+}
+
+bool console_written()
+{
+    // A full disk, a closed standard output, a pipe closed with SIGPIPE ignored: said once, at
+    // the end, as GNU programs do.
+    std::cout.flush();
+    if (!std::cout.fail())
+        return true;
+    hiba("", 0, "írási hiba a szabványos kimeneten");
+    return false;
 }
 
 bool on_console(bool output)

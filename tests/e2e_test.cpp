@@ -22,6 +22,8 @@
 #include <pty.h>
 #include <sstream>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -236,14 +238,17 @@ const std::vector<Row> &rows()
     static const std::vector<Row> table = {
         // The file names.
         {"two_arguments", io, "", OVERVIEW, OVERVIEW_ECHO, "", 0, OVERVIEW + "\n\n" + OK},
+        // A shell's *.txt over three exercises: refused before anything is read or written,
+        // the second exercise (the output's name) left as it was.
         {"three_arguments",
          {"in.txt", "out.txt", "more"},
          "",
          OVERVIEW,
-         OVERVIEW_ECHO,
          "",
-         0,
-         OVERVIEW + "\n\n" + OK},
+         "lossless: túl sok fájlnév (3): legfeljebb egy input és egy output adható meg\n",
+         1,
+         {},
+         "the second exercise\n"},
         {"prompts",
          {},
          "in.txt\nout.txt\n",
@@ -1155,14 +1160,13 @@ const std::vector<Row> &rows()
          "lossless: ismeretlen kapcsoló: --tabló (lásd: lossless --help)\n",
          1},
         // Beyond the two names, further arguments are ignored, options still count.
-        {"names_beyond_two_ignored",
-         {"in.txt", "out.txt", "more", "-t"},
+        {"names_beyond_two_refused",
+         {"in.txt", "out.txt", "more", "-t", "--", "-x"},
          "",
          OVERVIEW,
-         OVERVIEW_ECHO + OVERVIEW_TRACE,
          "",
-         0,
-         OVERVIEW + "\n\n" + OK},
+         "lossless: túl sok fájlnév (4): legfeljebb egy input és egy output adható meg\n",
+         1},
         // Hostile names and files.
         {"input_name_of_1_mb",
          {},
@@ -2254,6 +2258,310 @@ TEST(Prompts, NamesTypedOnAConsole)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << t.got;
     EXPECT_EQ(slurp(dir / "ki menet.txt"), eol(OVERVIEW + "\n\n") + OK);
     close_terminal(t);
+    fs::remove_all(dir);
+}
+
+// Nothing of the student's is lost: files beside the run, named or not, by their bytes before and
+// after it. A page never lands on the input or the output, by any name or link (on Windows in any
+// letter case): .html goes on the name again until it names neither.
+TEST(Files, ThePageNeverLandsOnTheInputOrTheOutput)
+{
+    const std::string PAGE = "<!DOCTYPE html>"; // a file that starts so is a page
+    const std::string COPY = eol(OVERVIEW + "\n\n") + OK;
+    struct Case {
+        const char *what;
+        std::vector<std::string> args;
+        std::vector<std::pair<std::string, std::string>> before, after;
+        bool link = false; // o.html is a hard link to o
+    };
+    // Under Wine the files are on a Linux folder, seen as Windows sees it: X.HTML is x.html.
+    const std::string big = windows() ? "x.html.html" : "x.html";
+    const std::vector<Case> cases = {
+        {"an exercise saved as .html, the output without an extension",
+         {"--html", "x.html", "x"},
+         {{"x.html", OVERVIEW}},
+         {{"x.html", OVERVIEW}, {"x", COPY}, {"x.html.html", PAGE}}},
+        {"the same, the output named by a path",
+         {"--html", "x.html", "./x"},
+         {{"x.html", OVERVIEW}},
+         {{"x.html", OVERVIEW}, {"x", COPY}, {"x.html.html", PAGE}}},
+        {"the output's own name, and the input after it",
+         {"--html", "z.html.html", "z.html"},
+         {{"z.html.html", OVERVIEW}},
+         {{"z.html.html", OVERVIEW}, {"z.html", COPY}, {"z.html.html.html", PAGE}}},
+        {"a page name hard-linked to the output",
+         {"--html", "in.txt", "o"},
+         {{"in.txt", OVERVIEW}, {"o", "old"}},
+         {{"in.txt", OVERVIEW}, {"o", COPY}, {"o.html", "old"}, {"o.html.html", PAGE}},
+         true},
+        {"the input in capitals",
+         {"--html", "X.HTML", "x"},
+         {{"X.HTML", OVERVIEW}},
+         {{"X.HTML", OVERVIEW}, {"x", COPY}, {big, PAGE}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path dir = fresh_dir("lossless-page-name");
+        for (const auto &f : c.before)
+            spit(dir / f.first, f.second);
+        if (c.link)
+            fs::create_hard_link(dir / "o", dir / "o.html");
+        std::string out, err;
+        EXPECT_EQ(run_program(dir, c.args, "", out, err), 0) << err;
+        for (const auto &f : c.after) {
+            SCOPED_TRACE(f.first);
+            std::string got = slurp(dir / f.first);
+            if (f.second == PAGE)
+                EXPECT_EQ(got.substr(0, PAGE.size()), PAGE);
+            else
+                EXPECT_TRUE(got == f.second) << got.substr(0, 200);
+        }
+        fs::remove_all(dir);
+    }
+}
+
+// started: a child running the program in dir with args, standard output on out (a file of dir
+// where it is not a path), after set has run in the child; its pid
+pid_t started(const fs::path &dir, const std::vector<std::string> &args, const char *out,
+              void (*set)() = nullptr)
+{
+    std::vector<std::string> words;
+    std::istringstream cmd(setting("LOSSLESS_CMD", LOSSLESS_BIN));
+    for (std::string w; cmd >> w;)
+        words.push_back(w);
+    words.insert(words.end(), args.begin(), args.end());
+    pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char *> argv;
+        for (std::string &w : words)
+            argv.push_back(w.data());
+        argv.push_back(nullptr);
+        if (chdir(dir.c_str()) != 0)
+            _exit(126);
+        int fd0 = open("/dev/null", O_RDONLY);
+        int fd1 = open(out, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int fd2 = open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd0, 0);
+        dup2(fd1, 1);
+        dup2(fd2, 2);
+        if (set)
+            set();
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// ended: how the child ended: its exit status, or 128 and the signal that ended it
+int ended(pid_t pid)
+{
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// leftovers: the files of dir that the program made for itself and left behind
+std::vector<std::string> leftovers(const fs::path &dir)
+{
+    std::vector<std::string> found;
+    for (const auto &e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find(".lossless-") != std::string::npos)
+            found.push_back(e.path().filename().string());
+    return found;
+}
+
+// The output is replaced whole or not at all: a write cut by the limit of a file's size (the
+// signal, or with the signal ignored the failed write), a kill in the middle of the copy, a full
+// standard output, two runs at once, an allocation that fails. The old output stays byte for byte
+// where the run doesn't finish it, and no file of the run's own is left where it lives to remove
+// it.
+TEST(Files, TheOutputIsReplacedWholeOrNotAtAll)
+{
+    if (windows())
+        GTEST_SKIP() << "limits and signals of Linux";
+    const std::string OLD = "the old output\n";
+    std::string tail;
+    for (int i = 0; tail.size() < (4u << 20); i++)
+        tail += "line " + std::to_string(i) + " of notes\n";
+    const std::string input = OVERVIEW + "\n" + tail;
+    struct Case {
+        const char *what;
+        std::vector<std::string> args;
+        void (*set)();    // in the child, before the program starts
+        const char *out;  // its standard output
+        int status;       // how it ends
+        std::string err;  // its standard error
+        bool replaced;    // the output is the new one, else the old
+    };
+    static auto small_files = [] {
+        rlimit r = {1 << 20, 1 << 20};
+        setrlimit(RLIMIT_FSIZE, &r);
+    };
+    const std::vector<Case> cases = {
+        {"a write past the size limit",
+         {"in.txt", "out.txt"},
+         [] { small_files(); },
+         ".stdout",
+         128 + SIGXFSZ,
+         "",
+         false},
+        {"a write past the size limit, the signal ignored",
+         {"in.txt", "out.txt"},
+         [] {
+             small_files();
+             signal(SIGXFSZ, SIG_IGN);
+         },
+         ".stdout",
+         1,
+         "lossless: out.txt: írási hiba\n",
+         false},
+        {"a page past the size limit, the signal ignored",
+         {"--html", "small.txt", "out.txt"},
+         [] {
+             rlimit r = {17000, 17000};
+             setrlimit(RLIMIT_FSIZE, &r);
+             signal(SIGXFSZ, SIG_IGN);
+         },
+         ".stdout",
+         1,
+         "lossless: out.html: írási hiba\n",
+         true},
+        {"standard output full",
+         {"-t", "in.txt", "out.txt"},
+         nullptr,
+         "/dev/full",
+         1,
+         "lossless: írási hiba a szabványos kimeneten\n",
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path dir = fresh_dir("lossless-whole");
+        spit(dir / "in.txt", input);
+        spit(dir / "small.txt", OVERVIEW + "\n" + std::string(15000, 'x') + "\n");
+        spit(dir / "out.txt", OLD);
+        spit(dir / "out.html", "the old page\n");
+        int status = ended(started(dir, c.args, c.out, c.set));
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(slurp(dir / ".stderr"), c.err);
+        std::string copy = c.replaced ? slurp(dir / (c.args[c.args.size() - 2])) : "";
+        EXPECT_TRUE(slurp(dir / "out.txt") == (c.replaced ? copy + "\n\n" + OK : OLD));
+        EXPECT_EQ(slurp(dir / "out.html"), "the old page\n");
+        EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
+        fs::remove_all(dir);
+    }
+    // Killed in the middle of the copy, whenever that is: the old output, or the new one whole.
+    {
+        fs::path dir = fresh_dir("lossless-killed");
+        std::string big;
+        while (big.size() < (48u << 20))
+            big += tail;
+        spit(dir / "in.txt", OVERVIEW + "\n" + big);
+        spit(dir / "out.txt", OLD);
+        pid_t pid = started(dir, {"in.txt", "out.txt"}, ".stdout");
+        for (int i = 0; i < 5000 && leftovers(dir).empty(); i++)
+            usleep(200);
+        kill(pid, SIGKILL);
+        ended(pid);
+        std::string after = slurp(dir / "out.txt");
+        EXPECT_TRUE(after == OLD || after == OVERVIEW + "\n" + big + "\n\n" + OK) << after.size();
+        fs::remove_all(dir);
+    }
+    // Two runs at once, of two inputs, into one output: one of the two whole outputs.
+    {
+        fs::path dir = fresh_dir("lossless-two-runs");
+        const std::string other = "A,B\n\nA->B\n\n" + tail;
+        spit(dir / "in.txt", input);
+        spit(dir / "other.txt", other);
+        for (int round = 0; round < 5; round++) {
+            pid_t a = started(dir, {"in.txt", "out.txt"}, ".stdout");
+            pid_t b = started(dir, {"other.txt", "out.txt"}, ".stdout2");
+            EXPECT_EQ(ended(a), 0);
+            EXPECT_EQ(ended(b), 0);
+            std::string after = slurp(dir / "out.txt");
+            EXPECT_TRUE(after == input + "\n\n" + OK || after == other + "\n\n" + OK)
+                << after.size();
+        }
+        EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
+        fs::remove_all(dir);
+    }
+}
+
+// What can't be had: memory. A component name of 64 MB with little address space to hold it is
+// refused in words, the old output as it was.
+TEST(Files, OutOfMemoryIsSaidAndReplacesNothing)
+{
+#ifdef LOSSLESS_SANITIZED
+    GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than is left here";
+#endif
+    if (windows())
+        GTEST_SKIP() << "limits of Linux";
+    fs::path dir = fresh_dir("lossless-memory");
+    spit(dir / "in.txt", std::string(64u << 20, 'N') + ",B\nB,C\n\nB->C\n");
+    spit(dir / "out.txt", "the old output\n");
+    int status = ended(started(dir, {"in.txt", "out.txt"}, ".stdout", [] {
+        rlimit r = {100u << 20, 100u << 20};
+        setrlimit(RLIMIT_AS, &r);
+    }));
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(slurp(dir / ".stderr"), "lossless: nincs elég memória\n");
+    EXPECT_EQ(slurp(dir / "out.txt"), "the old output\n");
+    fs::remove_all(dir);
+}
+
+// The output's permission bits are kept; a read-only output is refused, not replaced; one that is
+// a symbolic link has its target replaced and stays a link; a device is written as it is.
+TEST(Files, WhatTheOutputIsStaysSo)
+{
+    if (windows())
+        GTEST_SKIP() << "modes and links of Linux";
+    fs::path dir = fresh_dir("lossless-modes");
+    spit(dir / "in.txt", OVERVIEW);
+    const std::string COPY = OVERVIEW + "\n\n" + OK;
+    std::string out, err;
+    spit(dir / "kept.txt", "old\n");
+    fs::permissions(dir / "kept.txt", fs::perms(0640));
+    EXPECT_EQ(run_program(dir, {"in.txt", "kept.txt"}, "", out, err), 0) << err;
+    EXPECT_EQ(fs::status(dir / "kept.txt").permissions(), fs::perms(0640));
+    EXPECT_EQ(slurp(dir / "kept.txt"), COPY);
+    // A new output gets the bits a new file gets.
+    mode_t mask = umask(0);
+    umask(mask);
+    EXPECT_EQ(run_program(dir, {"in.txt", "new.txt"}, "", out, err), 0) << err;
+    EXPECT_EQ(fs::status(dir / "new.txt").permissions(), fs::perms(0666 & ~mask));
+    if (geteuid() != 0) { // root writes every file
+        spit(dir / "ro.txt", "old\n");
+        fs::permissions(dir / "ro.txt", fs::perms(0444));
+        EXPECT_EQ(run_program(dir, {"in.txt", "ro.txt"}, "", out, err), 1);
+        EXPECT_EQ(err, "lossless: ro.txt: nem nyitható meg írásra\n");
+        EXPECT_EQ(slurp(dir / "ro.txt"), "old\n");
+    }
+    fs::create_directories(dir / "sub");
+    spit(dir / "sub" / "target.txt", "old\n");
+    fs::create_symlink("sub/target.txt", dir / "link.txt");
+    EXPECT_EQ(run_program(dir, {"in.txt", "link.txt"}, "", out, err), 0) << err;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.txt"));
+    EXPECT_EQ(slurp(dir / "sub" / "target.txt"), COPY);
+    EXPECT_EQ(run_program(dir, {"in.txt", "/dev/null"}, "", out, err), 0) << err;
+    EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
+    EXPECT_EQ(leftovers(dir / "sub"), std::vector<std::string>{});
+    fs::remove_all(dir);
+}
+
+// A file name is shown as names from the file are: its control characters written out, so that
+// no name beside a mistyped one reaches the terminal as a control sequence.
+TEST(Files, FileNamesAreShownSafely)
+{
+    if (windows())
+        GTEST_SKIP() << "Windows takes no control character in a file name";
+    fs::path dir = fresh_dir("lossless-names");
+    spit(dir / "k\x1b", OVERVIEW);
+    spit(dir / "in\x9b.txt", OVERVIEW);
+    std::string out, err;
+    EXPECT_EQ(run_program(dir, {"ki", "out.txt"}, "", out, err), 1);
+    EXPECT_EQ(err, "lossless: ki: nem nyitható meg olvasásra (talán: \"k\\x1B\"?)\n");
+    EXPECT_EQ(run_program(dir, {"in\x9b.tx", "out.txt"}, "", out, err), 1);
+    EXPECT_EQ(err, "lossless: in\\x9B.tx: nem nyitható meg olvasásra (talán: \"in\\x9B.txt\"?)\n");
     fs::remove_all(dir);
 }
 
