@@ -37,8 +37,15 @@ for example in examples/*.txt; do
     esac
     [ "$(tail -c ${#want} out.txt)" = "$want" ] || { echo "$example: wrong verdict"; exit 1; }
 done
-# The command file runs the trace and writes the page beside the output.
-wine cmd /c lossless-lepesek.cmd examples/two-components-lossless.txt steps.txt </dev/null >steps.log
+# The command file runs the trace once for each file dropped on it, and writes the output and
+# the page beside each: no exercise is written over another.
+cp examples/two-components-lossless.txt "a b.txt"
+cp examples/split-on-non-key-lossy.txt second
+wine cmd /c lossless-lepesek.cmd "a b.txt" second </dev/null >steps.log
 grep -q "^Eredmény: veszteségmentes" steps.log || { echo "lossless-lepesek.cmd: no trace"; exit 1; }
-[ "$(head -c 15 steps.html)" = "<!DOCTYPE html>" ] || { echo "lossless-lepesek.cmd: no page"; exit 1; }
+grep -q "^Eredmény: nem veszteségmentes" steps.log || { echo "lossless-lepesek.cmd: one run"; exit 1; }
+cmp -s second examples/split-on-non-key-lossy.txt || { echo "lossless-lepesek.cmd: wrote over"; exit 1; }
+[ "$(head -c 15 "a b.eredmeny.html")" = "<!DOCTYPE html>" ] || { echo "lossless-lepesek.cmd: no page"; exit 1; }
+[ "$(tail -c 17 second.eredmeny)" = $'\r\n\r\nnem vesztes\xE9gmentes' ] ||
+    { echo "lossless-lepesek.cmd: no output beside the second"; exit 1; }
 echo "dist: $(basename "$zip") holds $(echo "$got" | wc -l) files, all checked"
