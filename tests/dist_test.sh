@@ -46,6 +46,7 @@ grep -q "^Eredmény: veszteségmentes" steps.log || { echo "lossless-lepesek.cmd
 grep -q "^Eredmény: nem veszteségmentes" steps.log || { echo "lossless-lepesek.cmd: one run"; exit 1; }
 cmp -s second examples/split-on-non-key-lossy.txt || { echo "lossless-lepesek.cmd: wrote over"; exit 1; }
 [ "$(head -c 15 "a b.eredmeny.html")" = "<!DOCTYPE html>" ] || { echo "lossless-lepesek.cmd: no page"; exit 1; }
-[ "$(tail -c 17 second.eredmeny)" = $'\r\n\r\nnem vesztes\xE9gmentes' ] ||
+want=$'\r\n\r\nnem vesztes\xE9gmentes'
+[ "$(tail -c ${#want} second.eredmeny)" = "$want" ] ||
     { echo "lossless-lepesek.cmd: no output beside the second"; exit 1; }
 echo "dist: $(basename "$zip") holds $(echo "$got" | wc -l) files, all checked"
