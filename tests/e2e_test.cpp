@@ -2261,6 +2261,16 @@ TEST(Prompts, NamesTypedOnAConsole)
     fs::remove_all(dir);
 }
 
+// leftovers: the files of dir that the program made for itself and left behind
+std::vector<std::string> leftovers(const fs::path &dir)
+{
+    std::vector<std::string> found;
+    for (const auto &e : fs::directory_iterator(dir))
+        if (e.path().filename().string().find(".lossless-") != std::string::npos)
+            found.push_back(e.path().filename().string());
+    return found;
+}
+
 // Nothing of the student's is lost: files beside the run, named or not, by their bytes before and
 // after it. A page never lands on the input or the output, by any name or link (on Windows in any
 // letter case): .html goes on the name again until it names neither.
@@ -2316,6 +2326,7 @@ TEST(Files, ThePageNeverLandsOnTheInputOrTheOutput)
             else
                 EXPECT_TRUE(got == f.second) << got.substr(0, 200);
         }
+        EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
         fs::remove_all(dir);
     }
 }
@@ -2360,16 +2371,6 @@ int ended(pid_t pid)
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-// leftovers: the files of dir that the program made for itself and left behind
-std::vector<std::string> leftovers(const fs::path &dir)
-{
-    std::vector<std::string> found;
-    for (const auto &e : fs::directory_iterator(dir))
-        if (e.path().filename().string().find(".lossless-") != std::string::npos)
-            found.push_back(e.path().filename().string());
-    return found;
-}
-
 // The output is replaced whole or not at all: a write cut by the limit of a file's size (the
 // signal, or with the signal ignored the failed write), a kill in the middle of the copy, a full
 // standard output, two runs at once, an allocation that fails. The old output stays byte for byte
@@ -2387,11 +2388,11 @@ TEST(Files, TheOutputIsReplacedWholeOrNotAtAll)
     struct Case {
         const char *what;
         std::vector<std::string> args;
-        void (*set)();    // in the child, before the program starts
-        const char *out;  // its standard output
-        int status;       // how it ends
-        std::string err;  // its standard error
-        bool replaced;    // the output is the new one, else the old
+        void (*set)();   // in the child, before the program starts
+        const char *out; // its standard output
+        int status;      // how it ends
+        std::string err; // its standard error
+        bool replaced;   // the output is the new one, else the old
     };
     static auto small_files = [] {
         rlimit r = {1 << 20, 1 << 20};
@@ -2450,21 +2451,26 @@ TEST(Files, TheOutputIsReplacedWholeOrNotAtAll)
         EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
         fs::remove_all(dir);
     }
-    // Killed in the middle of the copy, whenever that is: the old output, or the new one whole.
-    {
+    // Killed, or interrupted, in the middle of the copy, whenever that is: the old output, or the
+    // new one whole; an interrupt leaves no file of the run's own.
+    std::string big;
+    while (big.size() < (48u << 20))
+        big += tail;
+    for (int sig : {SIGKILL, SIGINT, SIGTERM}) {
+        SCOPED_TRACE(sig);
         fs::path dir = fresh_dir("lossless-killed");
-        std::string big;
-        while (big.size() < (48u << 20))
-            big += tail;
         spit(dir / "in.txt", OVERVIEW + "\n" + big);
         spit(dir / "out.txt", OLD);
         pid_t pid = started(dir, {"in.txt", "out.txt"}, ".stdout");
         for (int i = 0; i < 5000 && leftovers(dir).empty(); i++)
             usleep(200);
-        kill(pid, SIGKILL);
+        kill(pid, sig);
         ended(pid);
         std::string after = slurp(dir / "out.txt");
         EXPECT_TRUE(after == OLD || after == OVERVIEW + "\n" + big + "\n\n" + OK) << after.size();
+        if (sig != SIGKILL) {
+            EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
+        }
         fs::remove_all(dir);
     }
     // Two runs at once, of two inputs, into one output: one of the two whole outputs.
