@@ -1,0 +1,129 @@
+// bytes_test.cpp: the loops that look at many bytes at once against their twins of one byte at a
+// time, on random blocks of alphabets that make each of them take every path: the check for
+// UTF-8, the lines with an arrow, the copy without the CR of CR LF, the runs of ASCII and of
+// units that are no surrogate in UTF-16.
+#include <gtest/gtest.h>
+
+#include "tableau.h"
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The alphabets of the blocks: pieces that a block is drawn from, rare or everywhere.
+const std::vector<std::vector<std::string>> ALPHABETS = {
+    {"x", "-", ">", "\n", "->"},
+    {"\r\n", "\r", "\n", "x"},
+    {"a line of notes\r\n", "\r\n\r\n", "x\r"},
+    {"\xC3\xA1", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "x", "\n", "-", ">"},
+    {"\xE0\xA4\x95", "\xED\x9F\xBF", "\xF4\x8F\xBF\xBF", "\xEF\xBF\xBF", "a"},
+    // Bytes that are no UTF-8, rare among letters and everywhere.
+    {"\xC3\xA9", "abcdefgh", "\xE9"},
+    {"\x80", "\xC0\x80", "\xED\xA0\x80", "\xF5", "\xC3", "\xE0\x9F\xBF", "\xF0\x8F\xBF\xBF", "y"},
+    {std::string(70, 'a'), "\xC3\xA9", "\xE2\x82"},
+    {"\x00\x00", "A\x00", "\x00\xD8", "\x00\xDC", "\xE9\x00", "\n\x00"},
+};
+
+// block: random pieces of alphabet, about size bytes
+std::string block(std::mt19937 &gen, const std::vector<std::string> &alphabet, size_t size)
+{
+    std::string b;
+    while (b.size() < size)
+        b += alphabet[gen() % alphabet.size()];
+    return b;
+}
+
+// pieces: the sizes that cut text into pieces, at most most bytes each
+std::vector<size_t> pieces(std::mt19937 &gen, size_t size, size_t most)
+{
+    std::vector<size_t> cut;
+    for (size_t at = 0; at < size;) {
+        size_t n = std::min<size_t>(1 + gen() % most, size - at);
+        cut.push_back(n);
+        at += n;
+    }
+    return cut;
+}
+
+TEST(Bytes, EachLoopGivesWhatItsTwinGives)
+{
+    std::mt19937 gen(17);
+    for (int round = 0; round < 400; round++) {
+        const std::vector<std::string> &alphabet = ALPHABETS[round % ALPHABETS.size()];
+        std::string text = block(gen, alphabet, 1 + gen() % 3000);
+        SCOPED_TRACE(round);
+        size_t most = round % 3 == 0 ? 17 : round % 3 == 1 ? 200 : text.size();
+        Utf8Scan wide, narrow;
+        TailScan at, at_bytes;
+        at.line = at_bytes.line = 7;
+        long found[8], found_bytes[8];
+        size_t from = 0;
+        for (size_t n : pieces(gen, text.size(), most)) {
+            // Each piece in memory of its own, as a block read is.
+            std::vector<char> piece(text.begin() + from, text.begin() + from + n);
+            from += n;
+            scan_utf8(wide, piece.data(), n);
+            scan_utf8_bytes(narrow, piece.data(), n);
+            long most_found = static_cast<long>(gen() % 9);
+            long k = arrow_lines(at, piece.data(), n, found, most_found);
+            ASSERT_EQ(k, arrow_lines_bytes(at_bytes, piece.data(), n, found_bytes, most_found));
+            for (long i = 0; i < std::min(k, most_found); i++)
+                EXPECT_EQ(found[i], found_bytes[i]) << i;
+            EXPECT_EQ(at.line, at_bytes.line);
+            EXPECT_EQ(at.fresh, at_bytes.fresh);
+            EXPECT_EQ(at.dash, at_bytes.dash);
+        }
+        end_scan(wide);
+        end_scan(narrow);
+        EXPECT_EQ(wide.bad, narrow.bad);
+        if (!wide.bad) {
+            EXPECT_EQ(wide.multibyte, narrow.multibyte);
+        }
+        std::vector<char> w(text.size() + 64), w_bytes(text.size() + 64);
+        size_t put = copy_without_crlf(text.data(), text.size(), w.data());
+        ASSERT_EQ(put, copy_without_crlf_bytes(text.data(), text.size(), w_bytes.data()));
+        EXPECT_EQ(std::string(w.data(), put), std::string(w_bytes.data(), put));
+        for (bool big : {false, true}) {
+            size_t k = ascii_units(text.data(), text.size(), big, w.data());
+            ASSERT_EQ(k, ascii_units_bytes(text.data(), text.size(), big, w_bytes.data())) << big;
+            EXPECT_EQ(std::string(w.data(), k), std::string(w_bytes.data(), k));
+            EXPECT_EQ(plain_units(text.data(), text.size(), big),
+                      plain_units_bytes(text.data(), text.size(), big))
+                << big;
+        }
+    }
+}
+
+// The twins of a byte at a time, on what a reader would say: a line that holds an arrow is
+// counted once, the first time, however the line feeds and the arrows stand.
+TEST(Bytes, ArrowLinesAreTheLinesThatHoldAnArrow)
+{
+    struct Case {
+        const char *text;
+        long lines;
+        std::vector<long> at;
+    };
+    const Case cases[] = {
+        {"", 0, {}},
+        {"->", 1, {1}},
+        {"x->y->z\n->\n", 2, {1, 2}},
+        {"-\n>\n", 0, {}},
+        {"--->\n>->>\n\n\n-->", 3, {1, 2, 5}},
+        {"\n\n\n-", 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        TailScan t;
+        t.line = 1;
+        long found[8];
+        long k = arrow_lines_bytes(t, c.text, std::strlen(c.text), found, 8);
+        EXPECT_EQ(k, c.lines);
+        EXPECT_EQ(std::vector<long>(found, found + std::min(k, 8L)), c.at);
+    }
+}
+
+} // namespace
