@@ -59,20 +59,29 @@ static size_t apart(const std::u32string &a, const std::u32string &b)
     return row[b.size()];
 }
 
+// with_extension: true when b is a and one extension (".txt", not ".2024.txt")
+static bool with_extension(const std::u32string &a, const std::u32string &b)
+{
+    return b.size() > a.size() + 1 && b.compare(0, a.size(), a) == 0 && b[a.size()] == '.' &&
+           b.find('.', a.size() + 1) == std::u32string::npos;
+}
+
 // closeness: how close the file name b is to the name a that could not be opened, 0 the closest:
-// 0 a difference of letter case only, 1 an extension added (or doubled), 2 or 3 one or two
-// characters apart; -1 when it is not close
+// 0 a difference of letter case only, 1 an extension added (or doubled), 2 both, 3 or 4 one or
+// two characters apart; -1 when it is not close
 static int closeness(const std::string &a, const std::string &b)
 {
     if (a == b)
         return -1;
-    if (code_points(a, true) == code_points(b, true))
+    std::u32string fa = code_points(a, true), fb = code_points(b, true);
+    if (fa == fb)
         return 0;
-    if (b.size() > a.size() + 1 && b.compare(0, a.size(), a) == 0 && b[a.size()] == '.' &&
-        b.find('.', a.size() + 1) == std::string::npos)
+    if (with_extension(code_points(a, false), code_points(b, false)))
         return 1;
+    if (with_extension(fa, fb))
+        return 2;
     size_t d = apart(code_points(a, false), code_points(b, false));
-    return d <= 2 ? static_cast<int>(d) + 1 : -1;
+    return d <= 2 ? static_cast<int>(d) + 2 : -1;
 }
 
 // near_names: the hint of up to three files beside name whose names are close to it, closest
@@ -113,7 +122,10 @@ bool open_input(std::ifstream &in)
     // Binary, so that no byte (a Ctrl-Z, 0x1A) ends or changes a line on Windows and not here.
     in.open(inp_name, std::ios::binary);
     if (!in.is_open()) {
-        hiba(inp_name, 0, "nem nyitható meg olvasásra" + near_names(inp_name));
+        // A file that is there but can't be read gets the reason, not the names beside it.
+        hiba(inp_name, 0,
+             "nem nyitható meg olvasásra" +
+                 (std::filesystem::exists(st) ? open_failure() : near_names(inp_name)));
         return false;
     }
     return true;
@@ -155,7 +167,56 @@ bool plain_name(std::string_view name, bool inside)
 {
     if (name.empty() || blank(name.front()) || blank(name.back()) || name.front() == ',')
         return false;
+    if (name.find_first_of("()[]{}") != std::string_view::npos || !invisible(name).empty())
+        return false;
     return !inside || !has_control(name);
+}
+
+// The characters that a name may hold without showing them: pasted from a web page or a word
+// processor, or a mark saved inside the file. Each with its code point and its Hungarian name.
+struct Invisible {
+    const char *utf8;   // its bytes in UTF-8
+    const char *code;   // U+XXXX
+    const char *called; // what it is
+};
+static const Invisible INVISIBLES[] = {
+    {"\xC2\xA0", "U+00A0", "nem törő szóköz"},
+    {"\xE2\x80\x8B", "U+200B", "nulla szélességű szóköz"},
+    {"\xEF\xBB\xBF", "U+FEFF", "bájtsorrend-jel"},
+};
+
+// invisible_at: the invisible character that name holds at i, or null
+static const Invisible *invisible_at(std::string_view name, size_t i)
+{
+    // The file's encoding is asked for only where the bytes of one stand: in the single-byte code
+    // page only the no-break space is one, the byte 0xA0.
+    for (const Invisible &v : INVISIBLES)
+        if (name.compare(i, std::strlen(v.utf8), v.utf8) == 0 && utf8_input())
+            return &v;
+    return name[i] == '\xA0' && !utf8_input() ? &INVISIBLES[0] : nullptr;
+}
+
+// invisible: the first invisible character in name, as "U+00A0, nem törő szóköz", or empty
+std::string invisible(std::string_view name)
+{
+    for (size_t i = 0; i < name.size(); i++)
+        if (const Invisible *v = invisible_at(name, i))
+            return std::string(v->code) + ", " + v->called;
+    return "";
+}
+
+// visible: name without its invisible characters
+static std::string visible(std::string_view name)
+{
+    std::string text;
+    for (size_t i = 0; i < name.size(); i++) {
+        const Invisible *v = invisible_at(name, i);
+        if (v == nullptr)
+            text += name[i];
+        else
+            i += (utf8_input() ? std::strlen(v->utf8) : 1) - 1;
+    }
+    return text;
 }
 
 // name_slip: what looks like a slip in a name as read, for a warning; empty when nothing does
@@ -173,6 +234,12 @@ std::string name_slip(std::string_view name)
                shown(trimmed(name)) + "\"?)";
     if (has_control(name))
         return quoted + "ben vezérlőkarakter áll";
+    std::string hidden = invisible(name);
+    if (!hidden.empty())
+        return quoted + "ben láthatatlan karakter áll (" + hidden + ")";
+    if (name.find_first_of("()[]{}") != std::string_view::npos)
+        return quoted + "ben zárójel áll: a séma jelölését (R(…)) nem kell a fájlba írni, csak az "
+                        "attribútumokat";
     return quoted + "ben vessző áll: két vessző egymás után?";
 }
 
@@ -239,6 +306,20 @@ static int split(const std::string &line, std::string *names)
     }
 }
 
+// parts: the names that name splits into at semicolons, blanks and tabs, where it holds two or
+// more; else name alone
+static std::vector<std::string_view> parts(std::string_view name)
+{
+    std::vector<std::string_view> all;
+    for (size_t i = 0; i < name.size();) {
+        size_t end = std::min(name.find_first_of("; \t", i), name.size());
+        if (end > i)
+            all.push_back(name.substr(i, end - i));
+        i = end + 1;
+    }
+    return all.size() > 1 ? all : std::vector<std::string_view>{name};
+}
+
 // warn_component: warns of the first likely slip in component line r, line, whose names are
 // names[0 … n-1]
 static void warn_component(int r, const std::string &line, const std::string *names, int n)
@@ -251,6 +332,12 @@ static void warn_component(int r, const std::string &line, const std::string *na
                "\" sor komponens lett, nem függőség; hiányzik előtte az üres sor?";
     for (int l = 0; slip.empty() && l < n; l++)
         slip = name_slip(names[l]);
+    // A semicolon or a blank between two names: another separator than the comma.
+    for (int l = 0; slip.empty() && l < n; l++)
+        if (parts(names[l]).size() > 1)
+            slip = "a \"" + shown(names[l]) + "\" névben " +
+                   (names[l].find(';') != std::string::npos ? "pontosvessző" : "szóköz") +
+                   " áll: az attribútumokat vessző választja el";
     // On a left side the hyphen of a new name would begin the arrow.
     for (int l = 0; slip.empty() && l < n; l++)
         if (names[l].find('-') != std::string::npos && column_of(names[l]) == 0)
@@ -356,24 +443,51 @@ static size_t letter_count(std::string_view name, size_t most)
     return n;
 }
 
-// joined_letters: the hint for a name written as in textbooks, one letter an attribute, when
-// name is one letter of an attribute's name; else empty
+// letters_of: the characters of name, each as its bytes
+static std::vector<std::string_view> letters_of(std::string_view name)
+{
+    std::vector<std::string_view> all;
+    for (size_t i = 0, k; i < name.size(); i += k) {
+        k = letter_size(name, i);
+        all.push_back(name.substr(i, k));
+    }
+    return all;
+}
+
+// separated: the hint that a name was meant as the names split, with commas between them
+static std::string separated(std::string_view name, const std::vector<std::string_view> &split)
+{
+    std::string names;
+    for (std::string_view part : split)
+        names += (names.empty() ? "" : ",") + shown(part);
+    return " (az attribútumokat vessző választja el: \"" + shown(name) + "\" helyett " + names +
+           "?)";
+}
+
+// all_known: true when every one of names is an attribute
+static bool all_known(const std::vector<std::string_view> &names)
+{
+    return std::all_of(names.begin(), names.end(),
+                       [](std::string_view n) { return column_of(n) != 0; });
+}
+
+// joined_letters: the hint for a name written as in textbooks, one letter an attribute: where
+// name is one letter of an attribute's name (or one of its names split at another separator than
+// the comma), or where every letter of name is an attribute; else empty
 static std::string joined_letters(std::string_view name)
 {
-    if (letter_count(name, 1) != 1)
+    size_t count = letter_count(name, NAME_CUT);
+    if (count >= 2 && count <= NAME_CUT && all_known(letters_of(name)))
+        return separated(name, letters_of(name));
+    if (count != 1)
         return "";
     for (int c = 1; c < oszlm; c++) {
         const std::string &attr = tabla[0][c];
         size_t n = letter_count(attr, NAME_CUT);
         if (n < 2 || n > NAME_CUT || attr.find(name) == std::string::npos)
             continue;
-        std::string split;
-        for (size_t i = 0, k; i < attr.size(); i += k) {
-            k = letter_size(attr, i);
-            split += (split.empty() ? "" : ",") + shown(std::string_view(attr).substr(i, k));
-        }
-        return " (az attribútumokat vessző választja el: \"" + shown(attr) + "\" helyett " + split +
-               "?)";
+        std::vector<std::string_view> split = parts(attr);
+        return separated(attr, split.size() > 1 ? split : letters_of(attr));
     }
     return "";
 }
@@ -381,12 +495,14 @@ static std::string joined_letters(std::string_view name)
 // hint: what the unknown name was probably meant to be, as " (…)", or empty; past_end when it
 // is the character behind a comma that ends the line or an arrow cut short, whole_left when it
 // is the whole left side
-static std::string hint(std::string_view name, bool past_end, bool whole_left)
+static std::string hint(std::string_view name, bool past_end, bool whole_left, bool whole_right)
 {
     if (at_arrow && hyphen_name)
         return " (a bal oldalon a \"-\" a nyíl kezdete: kötőjeles név?)";
     if (bad_arrow)
         return " (hiányzik a \">\" a nyílból?)";
+    if (past_end && whole_right)
+        return " (üres a jobb oldal?)";
     if (past_end)
         return " (vessző a sor végén?)";
     if (name.empty() && whole_left)
@@ -395,9 +511,23 @@ static std::string hint(std::string_view name, bool past_end, bool whole_left)
         return " (felesleges vessző?)";
     if (name.find(',') != std::string_view::npos)
         return " (két vessző egymás után?)";
-    for (int c = 1; c < oszlm; c++)
-        if (trimmed(tabla[0][c]) == trimmed(name))
-            return " (talán \"" + shown(tabla[0][c]) + "\"?)";
+    std::string hidden = invisible(name);
+    if (!hidden.empty() && column_of(visible(name)) != 0)
+        return " (talán \"" + shown(visible(name)) + "\"?)";
+    if (!hidden.empty())
+        return " (láthatatlan karakter: " + hidden.substr(0, hidden.find(',')) + "?)";
+    for (int c = 1; c < oszlm; c++) {
+        const std::string &attr = tabla[0][c];
+        if (trimmed(attr) != trimmed(name))
+            continue;
+        // A blank after a comma of the component line went into the name.
+        bool after_comma = blank(attr.front()) && !blank(name.front());
+        return " (talán \"" + shown(attr) + "\"?" +
+               (after_comma ? " a komponens sorában a vessző után szóköz áll" : "") + ")";
+    }
+    std::vector<std::string_view> split = parts(name);
+    if (split.size() > 1 && all_known(split))
+        return separated(name, split);
     return joined_letters(name);
 }
 
@@ -418,7 +548,8 @@ static bool put_name(int *list, int k, std::string_view name)
     if (list[k] < 0 && unknown_line == 0) {
         // The name behind the line is the '\0' that str holds there: it is shown as empty.
         unknown_name = past_end ? "" : std::string(name);
-        unknown_hint = hint(name, past_end, at_arrow && k == 0);
+        unknown_hint =
+            hint(name, past_end, at_arrow && k == 0, list == rhs_cols[fd_count] && k == 0);
         unknown_line = dep_line(fd_count);
     }
     // In a line without control characters only a name's ends can look like a slip.
@@ -452,6 +583,33 @@ static void check_arrow(std::string_view name, size_t i)
     }
 }
 
+// The arrows that stand for "->" where a dependency has none: the echo's own "=>", the arrows and
+// the dashes of a word processor; in UTF-8, and in the single-byte code page where it has them.
+struct Arrow {
+    const char *utf8;   // its bytes in UTF-8
+    const char *single; // in Windows-1250, or null
+    const char *shown;  // as a message shows it
+};
+static const Arrow ARROWS[] = {
+    {"=>", "=>", "=>"},
+    {"\xE2\x86\x92", nullptr, "→"},
+    {"\xE2\x87\x92", nullptr, "⇒"},
+    {"\xE2\x80\x93>", "\x96>", "–>"},
+    {"\xE2\x80\x94>", "\x97>", "—>"},
+    {"\xE2\x88\x92>", nullptr, "−>"},
+};
+
+// other_arrow: what stands in str for an arrow other than "->", as a message shows it, or empty
+static std::string other_arrow()
+{
+    for (const Arrow &a : ARROWS) {
+        const char *bytes = a.utf8[0] == '=' || utf8_input() ? a.utf8 : a.single;
+        if (bytes != nullptr && str.find(bytes) != std::string::npos)
+            return a.shown;
+    }
+    return "";
+}
+
 // scan_left: reads the left side of the dependency in str into lhs_cols[fd_count]; returns
 // where the right side starts, just past the arrow's two characters, or -1 when refused
 static int scan_left()
@@ -477,11 +635,15 @@ static int scan_left()
             return static_cast<int>(i) + 2;
         start = i + 1;
     }
-    // A line without a "-" at all is most often a component that an empty line cut off.
+    // Another arrow than "->" (the echo's own "=>", an arrow or a dash of a word processor) is
+    // named; a line without a "-" and without such an arrow is most often a component that an
+    // empty line cut off.
+    std::string other = other_arrow();
     hiba(inp_name, dep_line(fd_count),
          std::string("a függőségből hiányzik a nyíl (->)") +
-             (str.find('-') == std::string::npos ? " (komponensnek látszik: üres sor áll előtte?)"
-                                                 : ""));
+             (!other.empty() ? ": a sorban \"" + other + "\" áll; a nyíl egy kötőjel és egy \">\""
+              : str.find('-') == std::string::npos ? " (komponensnek látszik: üres sor áll előtte?)"
+                                                   : ""));
     return -1;
 }
 

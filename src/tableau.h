@@ -109,12 +109,16 @@ bool read_answer(std::filesystem::path &name,
                                  // one_line is set; false at the end of standard input
 bool on_console(bool output);    // standard output (or input) is a terminal, a console on Windows
 bool console_written();          // all of standard output was written; else says so
+std::string open_failure();      // why the file just failed to open, as ": nincs jogosultság",
+                                 // for the common reasons; else empty
 
 // read.cpp
 std::string_view trimmed(std::string_view name); // name without blanks and tabs around it
 bool control(unsigned char ch);                  // ch is a control character
 bool plain_name(std::string_view name, bool inside = true); // nothing in name looks like a slip
 std::string name_slip(std::string_view name); // the slip that name looks like, or empty
+std::string invisible(std::string_view name); // the first invisible character in name, as
+                                              // "U+00A0, nem törő szóköz", or empty
 bool open_input(std::ifstream &in);           // opens in on inp_name; false when refused
 bool read_decomp();                           // the component lines into the tableau
 bool read_deps();   // the dependency lines into the column lists, echoed; false when refused

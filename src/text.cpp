@@ -4,6 +4,7 @@
 #include "tableau.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -537,6 +538,18 @@ std::string shown(std::string_view name)
 
 // decoded: a name or a line from the file as UTF-8, control characters written out as \t, \0,
 // \xNN; after most characters, where more follow, a … instead of them
+// hidden: how the character of n bytes of UTF-8 at p is written out where it shows nothing (a
+// no-break space, a zero-width space, a byte-order mark), as \u and its code point; else null
+static const char *hidden(const unsigned char *p, size_t n)
+{
+    static const char *const invisible[][2] = {
+        {"\xC2\xA0", "\\u00A0"}, {"\xE2\x80\x8B", "\\u200B"}, {"\xEF\xBB\xBF", "\\uFEFF"}};
+    for (const auto &v : invisible)
+        if (std::strlen(v[0]) == n && std::memcmp(p, v[0], n) == 0)
+            return v[1];
+    return nullptr;
+}
+
 // written_out: name as UTF-8, control characters written out as \t, \0, \xNN, and so a byte
 // that is no character of its encoding, UTF-8 where utf8 says so when asked (only for a byte
 // above 0x7F), else the single-byte code page; after most characters a … instead of the rest
@@ -559,10 +572,15 @@ static std::string written_out(std::string_view name, size_t most, bool (*utf8)(
             text += "\\0";
         } else if (ch >= 0x20 && ch < 0x7F) {
             text += static_cast<char>(ch);
+        } else if (n > 1 && hidden(p, n)) {
+            // A character that shows nothing is shown by its code point.
+            text += hidden(p, n);
         } else if (n > 1) {
             text.append(
                 name, static_cast<size_t>(p - reinterpret_cast<const unsigned char *>(name.data())),
                 n);
+        } else if (ch == 0xA0 && !utf8()) {
+            text += "\\u00A0";
         } else if (ch >= 0x80 && !utf8() && CP1250[ch - 0x80] != 0) {
             append_utf8(text, CP1250[ch - 0x80]);
         } else {
@@ -636,6 +654,18 @@ void put_text(std::ostream &os, const std::string &text)
     }
 #endif
     os << text;
+}
+
+std::string open_failure()
+{
+#ifdef _WIN32
+    DWORD why = GetLastError();
+    if (why == ERROR_SHARING_VIOLATION || why == ERROR_LOCK_VIOLATION)
+        return ": a fájlt egy másik program használja";
+    if (why == ERROR_ACCESS_DENIED)
+        return ": nincs jogosultság";
+#endif
+    return errno == EACCES || errno == EPERM ? ": nincs jogosultság" : "";
 }
 
 bool console_written()

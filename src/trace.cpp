@@ -430,6 +430,11 @@ void replay(std::string (*cells)[COLS], const Step &s, bool (*marked)[COLS])
 
 void print_trace(int verdict)
 {
+    // Without a component there is no tableau to draw, and nothing to prove.
+    if (sorm == 1) {
+        put_text(std::cout, "Nincs komponens: a tabló üres, nincs mit vizsgálni.\n");
+        return;
+    }
     std::string text = wrap(columns_line()) + "\n" + wrap(rows_line()) + "\n" +
                        wrap(NOTATION_LINE) + "\n\nKezdő tabló:\n";
     draw_all(start_cells);

@@ -37,6 +37,7 @@ namespace
 const std::string PAUSE = "A folytatáshoz nyomjon meg egy billentyűt . . .\n";
 const std::string OK = "vesztes\xE9gmentes";
 const std::string NOT_OK = "nem vesztes\xE9gmentes";
+const std::string NOT_OK_UTF8 = "nem vesztes\xC3\xA9gmentes";
 const std::string OVERVIEW = "A,B\nB,C\n\nB->C\n";
 const std::string OVERVIEW_ECHO = "2;  => 3; \n\n";
 const std::string USAGE_START = "Használat: lossless [-t] [--html] [INPUT [OUTPUT]]\n";
@@ -186,6 +187,7 @@ template <const char *name> void copy_input_to(const fs::path &dir)
 const char ACCENTED[] = "példa.txt";
 const char NON_LATIN[] = "παράδειγμα.txt";
 const char BLANKS[] = "Új mappa.txt";
+const char FELADAT3[] = "Feladat3.txt";
 
 // lines: n lines, each holding its own attribute a<i>, then the empty line
 std::string lines(int n)
@@ -1084,27 +1086,12 @@ const std::vector<Row> &rows()
          "",
          0,
          "A,B\nA,B\nA,C\nB,C\n\nA,B->C\nC->A\n\n\n" + OK},
+        // No component: no tableau to draw and nothing to prove, which the trace says alone.
         {"trace_of_no_components",
          {"-t", "in.txt", "out.txt"},
          "",
          "",
-         "\n"
-         "Oszlopok: nincsenek\n"
-         "Sorok: nincsenek\n" +
-             NOTATION +
-             "\n"
-             "Kezdő tabló:\n"
-             "\n"
-             "\n"
-             "Egyik függőség sem változtat a tablón.\n"
-             "\n"
-             "Végső tabló (1 kör):\n"
-             "\n"
-             "\n"
-             "Eredmény: nem veszteségmentes\n" +
-             LOSSY_PROOF +
-             "Függőségőrzés: igen (nincs függőség).\n"
-             "\n",
+         "\nNincs komponens: a tabló üres, nincs mit vizsgálni.\n",
          NO_COMPONENT,
          0,
          "\n\n" + NOT_OK},
@@ -1447,6 +1434,143 @@ const std::vector<Row> &rows()
          OVERVIEW_ECHO,
          "lossless: /dev/full: írási hiba\n",
          1},
+        // The slips students make that ended in a wrong verdict or a wrong hint. Schema notation:
+        // R(A,B,C) names R(A and C), warned of, the verdict as read.
+        {"schema_notation",
+         {"in.txt", "out.txt"},
+         "",
+         "R(A,B,C)\nA,B\nB,C\n\nB->C\n",
+         "2;  => 5; \n\n",
+         warning(1, "a \"R(A\" névben zárójel áll: a séma jelölését (R(…)) nem kell a fájlba írni, "
+                    "csak az attribútumokat"),
+         0,
+         "R(A,B,C)\nA,B\nB,C\n\nB->C\n\n\n" + NOT_OK},
+        {"braces_in_a_dependency",
+         {"in.txt", "out.txt"},
+         "",
+         "A,B\nB,C\n\n{B}->C\n",
+         "-1;  => 3; \n\n",
+         warning(4, "a \"{B}\" névben zárójel áll: a séma jelölését (R(…)) nem kell a fájlba írni, "
+                    "csak az attribútumokat") +
+             "lossless: in.txt:4: ismeretlen attribútum: \"{B}\"\n",
+         1},
+        // Textbook notation: ABC for A,B,C, where every letter is an attribute of one letter.
+        {"textbook_notation_on_a_side",
+         {"in.txt", "out.txt"},
+         "",
+         "A,B,C\nC,D\n\nABC->D\n",
+         "-1;  => 4; \n\n",
+         "lossless: in.txt:4: ismeretlen attribútum: \"ABC\" (az attribútumokat vessző választja "
+         "el: \"ABC\" helyett A,B,C?)\n",
+         1},
+        // Another separator than the comma, in a component and on a side.
+        {"semicolon_in_a_component",
+         {"in.txt", "out.txt"},
+         "",
+         "A;B\nB,C\n\nA->C\n",
+         "-1;  => 3; \n\n",
+         warning(1, "a \"A;B\" névben pontosvessző áll: az attribútumokat vessző választja el") +
+             "lossless: in.txt:4: ismeretlen attribútum: \"A\" (az attribútumokat vessző "
+             "választja el: \"A;B\" helyett A,B?)\n",
+         1},
+        {"blank_between_two_names",
+         {"in.txt", "out.txt"},
+         "",
+         "A B\nA,C\n\nB->C\n",
+         "-1;  => 3; \n\n",
+         warning(1, "a \"A B\" névben szóköz áll: az attribútumokat vessző választja el") +
+             "lossless: in.txt:4: ismeretlen attribútum: \"B\" (az attribútumokat vessző "
+             "választja el: \"A B\" helyett A,B?)\n",
+         1},
+        {"semicolon_on_a_side",
+         {"in.txt", "out.txt"},
+         "",
+         "A,B\nB,C\n\nA;B->C\n",
+         "-1;  => 3; \n\n",
+         "lossless: in.txt:4: ismeretlen attribútum: \"A;B\" (az attribútumokat vessző választja "
+         "el: \"A;B\" helyett A,B?)\n",
+         1},
+        {"empty_right_side",
+         {"in.txt", "out.txt"},
+         "",
+         "A,B\nB,C\n\nB->\n",
+         "2;  => -1; \n\n",
+         EMPTY_NAME(4) + "lossless: in.txt:4: ismeretlen attribútum: \"\" (üres a jobb oldal?)\n",
+         1},
+        // Other arrows, named for what stands there.
+        {"the_echos_arrow",
+         {"in.txt", "out.txt"},
+         "",
+         "A,B\nB,C\n\nB=>C\n",
+         "\n",
+         "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"=>\" áll; a nyíl egy "
+         "kötőjel és egy \">\"\n",
+         1},
+        {"an_arrow_of_a_word_processor",
+         {"in.txt", "out.txt"},
+         "",
+         "A,B\nB,C\n\nB\u2192C\n",
+         "\n",
+         "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"→\" áll; a nyíl egy "
+         "kötőjel és egy \">\"\n",
+         1},
+        {"an_en_dash_in_windows_1250",
+         {"in.txt", "out.txt"},
+         "",
+         "A,B\nB,C\n\nB\x96>C\n",
+         "\n",
+         "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"–>\" áll; a nyíl egy "
+         "kötőjel és egy \">\"\n",
+         1},
+        // Invisible characters, shown by their code points.
+        {"no_break_space_in_a_name",
+         {"in.txt", "out.txt"},
+         "",
+         "A,B\u00A0\nB,C\n\nB\u00A0->C\n",
+         "2;  => 4; \n\n",
+         warning(1, "a \"B\\u00A0\" névben láthatatlan karakter áll (U+00A0, nem törő szóköz)") +
+             warning(4, "a \"B\\u00A0\" névben láthatatlan karakter áll (U+00A0, nem törő szóköz)"),
+         0,
+         "A,B\u00A0\nB,C\n\nB\u00A0->C\n\n\n" + NOT_OK_UTF8},
+        {"zero_width_space_in_a_dependency",
+         {"in.txt", "out.txt"},
+         "",
+         "A,B\nB,C\n\nB\u200B->C\n",
+         "-1;  => 3; \n\n",
+         warning(4, "a \"B\\u200B\" névben láthatatlan karakter áll (U+200B, nulla szélességű "
+                    "szóköz)") +
+             "lossless: in.txt:4: ismeretlen attribútum: \"B\\u200B\" (talán \"B\"?)\n",
+         1},
+        {"byte_order_mark_inside",
+         {"in.txt", "out.txt"},
+         "",
+         "A,B\nB,C\n\nX\uFEFF->C\n",
+         "-1;  => 3; \n\n",
+         warning(4, "a \"X\\uFEFF\" névben láthatatlan karakter áll (U+FEFF, bájtsorrend-jel)") +
+             "lossless: in.txt:4: ismeretlen attribútum: \"X\\uFEFF\" (láthatatlan karakter: "
+             "U+FEFF?)\n",
+         1},
+        // A blank after a comma went into a name, which then stands without it.
+        {"blank_after_a_comma",
+         {"in.txt", "out.txt"},
+         "",
+         "A, B\nA,C\n\nB->C\n",
+         "-1;  => 3; \n\n",
+         warning(1, "a \" B\" név elején vagy végén szóköz vagy tabulátor áll (talán \"B\"?)") +
+             "lossless: in.txt:4: ismeretlen attribútum: \"B\" (talán \" B\"? a komponens "
+             "sorában a vessző után szóköz áll)\n",
+         1},
+        // A letter-case difference and an extension added, together.
+        {"case_and_extension_apart",
+         {"feladat3", "out.txt"},
+         "",
+         OVERVIEW,
+         "",
+         "lossless: feladat3: nem nyitható meg olvasásra (talán: \"Feladat3.txt\"?)\n",
+         1,
+         {},
+         {},
+         copy_input_to<FELADAT3>},
     };
     return table;
 }
@@ -1664,7 +1788,9 @@ const std::vector<PageRow> &page_rows()
          {"--html", "in.txt", "out.txt"},
          "<script>alert(1)</script>,A&B\nA&B,\"C\"\n\nA&B->\"C\"\n",
          "2;  => 3; \n\n" + AT_THE_PAGE + "out.html\n",
-         "",
+         "lossless: in.txt:1: figyelmeztetés: a \"<script>alert(1)</script>\" névben zárójel áll: "
+         "a "
+         "séma jelölését (R(…)) nem kell a fájlba írni, csak az attribútumokat\n",
          0,
          "out.html",
          "markup.html"},
@@ -2568,6 +2694,34 @@ TEST(Files, FileNamesAreShownSafely)
     EXPECT_EQ(err, "lossless: ki: nem nyitható meg olvasásra (talán: \"k\\x1B\"?)\n");
     EXPECT_EQ(run_program(dir, {"in\x9b.tx", "out.txt"}, "", out, err), 1);
     EXPECT_EQ(err, "lossless: in\\x9B.tx: nem nyitható meg olvasásra (talán: \"in\\x9B.txt\"?)\n");
+    fs::remove_all(dir);
+}
+
+// As a user who may not read or write them (root reads and writes every file, so the run drops
+// its privileges where it has them): an input that is there but can't be read is refused with the
+// reason and without names beside it; a read-only output is refused and left as it was.
+TEST(Files, WhatAUserMayNotReadOrWrite)
+{
+    if (windows())
+        GTEST_SKIP() << "modes of Linux";
+    fs::path dir = fresh_dir("lossless-as-another");
+    fs::permissions(dir, fs::perms(0777));
+    spit(dir / "in.txt", OVERVIEW);
+    spit(dir / "locked.txt", OVERVIEW);
+    spit(dir / "ro.txt", "old\n");
+    fs::permissions(dir / "locked.txt", fs::perms::none);
+    fs::permissions(dir / "ro.txt", fs::perms(0444));
+    auto as_nobody = [] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(125);
+    };
+    EXPECT_EQ(ended(started(dir, {"locked.txt", "out.txt"}, ".stdout", as_nobody)), 1);
+    EXPECT_EQ(slurp(dir / ".stderr"), "lossless: locked.txt: nem nyitható meg olvasásra: nincs "
+                                      "jogosultság\n");
+    EXPECT_EQ(ended(started(dir, {"in.txt", "ro.txt"}, ".stdout", as_nobody)), 1);
+    EXPECT_EQ(slurp(dir / ".stderr"), "lossless: ro.txt: nem nyitható meg írásra\n");
+    EXPECT_EQ(slurp(dir / "ro.txt"), "old\n");
+    EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
     fs::remove_all(dir);
 }
 

@@ -135,6 +135,8 @@ TEST_P(Reads, EncodingOfLongTextsInPieces)
                                           "\xF0\x8F\xBF\xBF",
                                           "\xF4\x90\x80\x80",
                                           "\xF5\x80\x80",
+                                          "\xF5\x80\x80\x80",
+                                          "\xF7\xBF\xBF\xBF",
                                           "\xF8\x88\x80\x80\x80",
                                           "\xFF",
                                           "\xF0\x9F\x98",
@@ -289,7 +291,8 @@ TEST_F(Run, HintsAndOneWarningALine)
     const std::vector<Case> cases = {
         // The attribute " B", with a blank, is the last one.
         {"an attribute with blanks around it", "A, B\n B\n\nA->B\n",
-         at4 + "ismeretlen attribútum: \"B\" (talán \" B\"?)\n"},
+         at4 + "ismeretlen attribútum: \"B\" (talán \" B\"? a komponens sorában a vessző után "
+               "szóköz áll)\n"},
         {"two slips, one warning", "A,B\nB,C\n\nA ,B ->C\n",
          at4 + "figyelmeztetés: a \"A \" név elején vagy végén szóköz vagy tabulátor áll (talán " +
              "\"A\"?)\n" + at4 + "ismeretlen attribútum: \"A \" (talán \"A\"?)\n"},
@@ -469,7 +472,7 @@ TEST_P(Reads, CopyDropsTheCrOfEveryCrLf)
 // by its last byte: the é of a warning on the first line is that of UTF-8 or, where the tail
 // holds a byte that is no UTF-8, the two letters of Windows-1250. A refused run leaves the output
 // alone, whatever it read.
-TEST_F(Run, MessagesShowNamesInTheWholeFilesEncoding)
+TEST_P(Reads, MessagesShowNamesInTheWholeFilesEncoding)
 {
     const std::string head = "A\xC3\xA9 ,B\nB,C\n\nB->C\n\n";
     struct Case {

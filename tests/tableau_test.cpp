@@ -322,6 +322,9 @@ TEST_F(Run, TheInputIsTheFileOpenedAsItWas)
         if (!c.refused) {
             EXPECT_TRUE(read_file(out_name) == input + "\n\nvesztes\xE9gmentes");
         }
+        // A refused copy leaves no file of its own beside the output.
+        for (const auto &e : std::filesystem::directory_iterator(dir))
+            EXPECT_EQ(e.path().filename().string().find(".lossless-"), std::string::npos);
         between_reads = nullptr;
     }
 }

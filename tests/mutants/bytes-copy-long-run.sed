@@ -1,3 +1,3 @@
 # file: src/bytes.cpp
 # breaks: a run of more than sixteen bytes between two CR LF copied in part
-s/for (int k = from; k < cr; k += 16)/for (int k = from; k < cr; k += 32)/
+s/for (int k = 16; k < cr - from; k += 16)/for (int k = 16; k < cr - from; k += 32)/

@@ -1,3 +1,3 @@
 # file: src/bytes.cpp
-# breaks: an arrow cut by the end of 64 bytes unseen
-s/ends \& (dashes << 1 | (t.dash ? 1 : 0))/ends \& (dashes << 1)/
+# breaks: an arrow whose - ends one stretch read and whose > begins the next unseen
+s/        t.dash = p\[-1\] == '-';/        t.dash = false;/

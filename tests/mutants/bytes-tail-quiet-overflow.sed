@@ -1,3 +1,3 @@
 # file: src/bytes.cpp
-# breaks: the line feeds of many stretches without a > overflow their sums
-s/if (++quiet == 63)/if (++quiet == 64)/
+# breaks: the line feeds of many stretches summed too late, past what a byte holds
+s/if (++stretches == 63)/if (++stretches == 64)/

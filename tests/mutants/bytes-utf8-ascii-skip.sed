@@ -1,3 +1,3 @@
 # file: src/bytes.cpp
-# breaks: a character begun before 64 bytes of ASCII left unfinished unseen
-s/                broken |= broken_at(p);/                (void)0;/
+# breaks: a character begun before 64 bytes left unfinished unseen
+s/^        broken |= broken_at(p);$/        (void)0;/

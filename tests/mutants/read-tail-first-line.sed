@@ -1,3 +1,3 @@
 # file: src/read.cpp
 # breaks: the lines after the dependencies numbered from one too far
-s/    at.line = dep_line(fd_count) + 1;/    at.line = dep_line(fd_count) + 2;/
+s/    watch_tail(dep_line(fd_count) + 1);/    watch_tail(dep_line(fd_count) + 2);/

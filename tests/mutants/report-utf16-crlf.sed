@@ -1,3 +1,3 @@
-# file: src/report.cpp
+# file: src/text.cpp
 # breaks: a UTF-16 file of CR LF lines gets LF before its verdict
-s/                crlf = previous == '\\r';/                crlf = false;/
+s/            last_crlf = i > 0 ? text\[i - 1\] == '\\r' : last_byte == '\\r';/            last_crlf = false;/

@@ -1,0 +1,3 @@
+# file: src/read.cpp
+# breaks: the echo's => taken for a component line
+s/    {"=>", "=>", "=>"},//

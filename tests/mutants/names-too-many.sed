@@ -1,0 +1,3 @@
+# file: src/driver.cpp
+# breaks: a shell's three names taken, the third ignored
+s/    if (names_given > 2) {/    if (names_given > 3) {/
