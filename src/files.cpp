@@ -132,12 +132,15 @@ bool open_whole(const fs::path &name, std::ofstream &out, std::ios::openmode mod
     w.temp.clear();
     fs::file_status st = fs::status(w.target, ec);
     bool exists = fs::exists(st);
-    // A device or a FIFO (/dev/null, NUL) is written as it is; a file that can't be written (a
-    // read-only one) is refused, not replaced.
+    // A device or a FIFO (/dev/null, NUL) is written as it is. A read-only file is refused, not
+    // replaced: on Linux its new file gets its bits, and can't be opened for writing either; on
+    // Windows, whose new file is writable, it is tried as it stands.
     if (exists && !fs::is_regular_file(st)) {
         out.open(name, mode);
+#ifdef _WIN32
     } else if (exists && !std::ofstream(w.target, std::ios::app).is_open()) {
         // refused below
+#endif
     } else if (new_beside(w.target, exists, w.temp)) {
 #ifdef _WIN32
         wcsncpy(pending, w.temp.c_str(), sizeof pending / sizeof pending[0] - 1);

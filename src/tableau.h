@@ -73,7 +73,6 @@ void start_warnings();                   // a new run: no warning given yet
 bool warnings_full();                    // no more warning is shown, only counted
 void count_warnings(int n);              // counts n warnings that are not shown
 void end_warnings();            // the count of the warnings left out, at the end of reading
-int warnings_left();            // the warnings that may still be shown in this run
 extern size_t input_block;      // the bytes of the input read at once: BLOCK, less in tests
 extern void (*between_reads)(); // called after every read of the input where set (by tests)
 bool start_input();             // inp just opened: its size and encoding; false when refused

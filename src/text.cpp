@@ -53,11 +53,6 @@ bool warnings_full()
     return warnings >= WARNINGS;
 }
 
-int warnings_left()
-{
-    return std::max(WARNINGS - warnings, 0);
-}
-
 // count_warnings: counts n warnings that would not be shown
 void count_warnings(int n)
 {
@@ -195,14 +190,15 @@ static void watch(const char *p, size_t n, uintmax_t at)
         return;
     size_t skip = static_cast<size_t>(watched - at);
     watched = at + n;
-    long found[20];
-    long most = std::min<long>(warnings_left(), 20);
-    long k = arrow_lines(tail, p + skip, n - skip, found, most);
-    for (long i = 0; i < std::min(k, most); i++)
+    // The lines of as many as a run shows are wanted; the rest are only counted. (Past the
+    // twentieth warning figyelmeztet only counts, so the lines of some of these go unshown.)
+    long found[WARNINGS];
+    long k = arrow_lines(tail, p + skip, n - skip, found, WARNINGS);
+    for (long i = 0; i < std::min<long>(k, WARNINGS); i++)
         figyelmeztet(inp_name, static_cast<int>(found[i]),
                      "a sor függőségnek látszik, de csak másolat lesz: az előtte álló üres sor "
                      "lezárta a függőségeket");
-    count_warnings(static_cast<int>(k - std::min(k, most)));
+    count_warnings(static_cast<int>(k - std::min<long>(k, WARNINGS)));
 }
 
 // raw_bytes: the input's next bytes, at most most, into buf; 0 at the end of what it held when it

@@ -126,4 +126,32 @@ TEST(Bytes, ArrowLinesAreTheLinesThatHoldAnArrow)
     }
 }
 
+// A character cut anywhere by the pieces is still one: a file whose only character beyond ASCII
+// is cut by a block's end is UTF-8; one whose bytes are no UTF-8 however cut is not.
+TEST(Bytes, ACharacterCutByPiecesIsOneCharacter)
+{
+    struct Case {
+        std::string text;
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"ab\xC3\xA9", true},        {"\xE2\x82\xAC", true},  {"x\xF0\x9F\x98\x80y", true},
+        {"\xC3\xA9\xA9", false},     {"\xE2\x82x", false},    {"\xF0\x9F\x98", false},
+        {"\xF5\x80\x80\x80", false}, {"\xED\xA0\x80", false}, {"plain", false},
+    };
+    for (const Case &c : cases)
+        for (size_t cut = 0; cut <= c.text.size(); cut++) {
+            SCOPED_TRACE(c.text + " cut at " + std::to_string(cut));
+            Utf8Scan wide, narrow;
+            scan_utf8(wide, c.text.data(), cut);
+            scan_utf8(wide, c.text.data() + cut, c.text.size() - cut);
+            scan_utf8_bytes(narrow, c.text.data(), cut);
+            scan_utf8_bytes(narrow, c.text.data() + cut, c.text.size() - cut);
+            end_scan(wide);
+            end_scan(narrow);
+            EXPECT_EQ(!wide.bad && wide.multibyte, c.utf8);
+            EXPECT_EQ(!narrow.bad && narrow.multibyte, c.utf8);
+        }
+}
+
 } // namespace

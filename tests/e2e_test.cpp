@@ -1560,6 +1560,22 @@ const std::vector<Row> &rows()
              "lossless: in.txt:4: ismeretlen attribútum: \"B\" (talán \" B\"? a komponens "
              "sorában a vessző után szóköz áll)\n",
          1},
+        // The lines after the dependencies are looked over where no copy follows too: a name is
+        // unknown, or the output can't be written.
+        {"tail_of_a_refused_run",
+         {"in.txt", "out.txt"},
+         "",
+         "A,B\nB,C\n\nB->X\n\nA->C\n",
+         "2;  => -1; \n\n",
+         NOT_READ(6) + "lossless: in.txt:4: ismeretlen attribútum: \"X\"\n",
+         1},
+        {"tail_of_an_output_that_cant_be_written",
+         {"in.txt", "nope/out.txt"},
+         "",
+         OVERVIEW + "\nA->C\n",
+         OVERVIEW_ECHO,
+         NOT_READ(6) + "lossless: nope/out.txt: nem nyitható meg írásra\n",
+         1},
         // A letter-case difference and an extension added, together.
         {"case_and_extension_apart",
          {"feladat3", "out.txt"},
@@ -2408,7 +2424,7 @@ TEST(Files, ThePageNeverLandsOnTheInputOrTheOutput)
         const char *what;
         std::vector<std::string> args;
         std::vector<std::pair<std::string, std::string>> before, after;
-        bool link = false; // o.html is a hard link to o
+        std::pair<std::string, std::string> link = {}; // a hard link made, to a file of before
     };
     // Under Wine the files are on a Linux folder, seen as Windows sees it: X.HTML is x.html.
     const std::string big = windows() ? "x.html.html" : "x.html";
@@ -2429,7 +2445,12 @@ TEST(Files, ThePageNeverLandsOnTheInputOrTheOutput)
          {"--html", "in.txt", "o"},
          {{"in.txt", OVERVIEW}, {"o", "old"}},
          {{"in.txt", OVERVIEW}, {"o", COPY}, {"o.html", "old"}, {"o.html.html", PAGE}},
-         true},
+         {"o.html", "o"}},
+        {"the input, and a name hard-linked to it",
+         {"--html", "x.html", "x"},
+         {{"x.html", OVERVIEW}},
+         {{"x.html", OVERVIEW}, {"x.html.html", OVERVIEW}, {"x", COPY}, {"x.html.html.html", PAGE}},
+         {"x.html.html", "x.html"}},
         {"the input in capitals",
          {"--html", "X.HTML", "x"},
          {{"X.HTML", OVERVIEW}},
@@ -2440,8 +2461,8 @@ TEST(Files, ThePageNeverLandsOnTheInputOrTheOutput)
         fs::path dir = fresh_dir("lossless-page-name");
         for (const auto &f : c.before)
             spit(dir / f.first, f.second);
-        if (c.link)
-            fs::create_hard_link(dir / "o", dir / "o.html");
+        if (!c.link.first.empty())
+            fs::create_hard_link(dir / c.link.second, dir / c.link.first);
         std::string out, err;
         EXPECT_EQ(run_program(dir, c.args, "", out, err), 0) << err;
         for (const auto &f : c.after) {
@@ -2722,6 +2743,23 @@ TEST(Files, WhatAUserMayNotReadOrWrite)
     EXPECT_EQ(slurp(dir / ".stderr"), "lossless: ro.txt: nem nyitható meg írásra\n");
     EXPECT_EQ(slurp(dir / "ro.txt"), "old\n");
     EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
+    fs::remove_all(dir);
+}
+
+// The page shows the two sections whole and at most 200 lines after them; the rest are counted.
+TEST(Pages, ALongTailIsCountedNotShown)
+{
+    fs::path dir = fresh_dir("lossless-page-tail");
+    std::string tail;
+    for (int i = 1; i <= 250; i++)
+        tail += "note " + std::to_string(i) + "\n";
+    spit(dir / "in.txt", OVERVIEW + "\n" + tail + "no line end");
+    std::string out, err;
+    EXPECT_EQ(run_program(dir, {"--html", "in.txt", "out.txt"}, "", out, err), 0) << err;
+    std::string page = slurp(dir / "out.html");
+    EXPECT_NE(page.find("note 200\n"), std::string::npos);
+    EXPECT_EQ(page.find("note 201\n"), std::string::npos);
+    EXPECT_NE(page.find("… (további 51 sor a fájlban)\n"), std::string::npos);
     fs::remove_all(dir);
 }
 

@@ -506,6 +506,14 @@ TEST_P(Reads, MessagesShowNamesInTheWholeFilesEncoding)
             << err.str();
         EXPECT_EQ(read_file(out_name.string()), "kept");
     }
+    // A look ahead for the encoding from the first line, and the lines after it, beyond the
+    // block at hand, still read.
+    err.str("");
+    const std::string long_name(300, 'X');
+    EXPECT_EQ(verdict_bytes("A\xC3\xA9 ,B\nB," + long_name + "\n\nB->" + long_name + "\n"),
+              "vesztes\xC3\xA9gmentes");
+    EXPECT_NE(err.str().find(":1: figyelmeztetés: a \"A\xC3\xA9 \" név elején"), std::string::npos)
+        << err.str();
 }
 
 // arrow_lines_of: the lines of text that hold an arrow, counted as a reader sees them
