@@ -516,6 +516,28 @@ TEST_P(Reads, MessagesShowNamesInTheWholeFilesEncoding)
         << err.str();
 }
 
+// The lines after the dependencies are looked over where no copy follows to read them: a run
+// refused for an unknown name, and one whose output can't be written; beyond the block at hand.
+TEST_P(Reads, TheTailOfARunWithoutACopyIsLookedOver)
+{
+    const std::string notes = std::string(3 * BLOCK, 'x') + "\nA->C\n";
+    auto not_read = [](int line) {
+        return ":" + std::to_string(line) + ": figyelmeztetés: a sor függőségnek látszik";
+    };
+    err.str("");
+    ASSERT_TRUE(load("A,B\nB,C\n\nB->C\nA->X\n\n" + notes));
+    EXPECT_EQ(vm_e(), -1);
+    EXPECT_NE(err.str().find(not_read(8)), std::string::npos) << err.str();
+    const std::string at = not_read(7);
+    err.str("");
+    out_name = path("missing") + "/out.txt";
+    ASSERT_TRUE(load("A,B\nB,C\n\nB->C\n\n" + notes));
+    EXPECT_EQ(vm_e(), 1);
+    EXPECT_FALSE(write_report(1));
+    EXPECT_NE(err.str().find(at), std::string::npos) << err.str();
+    EXPECT_LT(err.str().find(at), err.str().find("nem nyitható meg írásra")) << err.str();
+}
+
 // arrow_lines_of: the lines of text that hold an arrow, counted as a reader sees them
 int arrow_lines_of(const std::string &text)
 {
