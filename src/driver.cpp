@@ -141,6 +141,24 @@ static bool usable_input()
     return open_input(probe);
 }
 
+// blanks_answered: a name typed on a terminal without quotes, line the whole of it, blanks and
+// all: for the input, the whole line where it names a file, else its first word as always; for
+// the output, which is made anew, false, with the message out, so that the prompt comes again
+static bool blanks_answered(int k, const std::filesystem::path &line, std::filesystem::path &name)
+{
+    std::error_code ec;
+    if (k == 0 && std::filesystem::is_regular_file(line, ec)) {
+        name = line;
+        drop_line();
+        return true;
+    }
+    if (k == 0)
+        return true;
+    drop_line();
+    hiba("", 0, "a név szóközt tartalmaz: írja idézőjelek közé (\"" + shown_path(line) + "\")");
+    return false;
+}
+
 // take_name: the name of argument k when there is one, else the answer to prompt; on a terminal
 // a name that usable (when given) refuses, or an empty answer, gets the prompt again. False
 // when refused, with the message out.
@@ -154,9 +172,12 @@ static bool take_name(char *argv[], int k, const char *prompt, std::filesystem::
             name = argument(argv, names_at[k]);
         } else {
             std::cout << prompt << std::endl;
-            if (!read_answer(name, again))
+            std::filesystem::path line;
+            if (!read_answer(name, again, again ? &line : nullptr))
                 name.clear(); // standard input ended first
             else if (again && name.empty())
+                continue;
+            else if (!line.empty() && !blanks_answered(k, line, name))
                 continue;
         }
         // A name stays empty when standard input ends before a word, or when it is given as "".

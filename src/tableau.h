@@ -103,13 +103,17 @@ std::string shown_path(const std::filesystem::path &file); // the same, control 
 std::string shown_text(std::string_view text);             // UTF-8 text so, a file name's
 void put_text(std::ostream &os, const std::string &text);  // UTF-8 text onto the console
 std::filesystem::path argument(char *argv[], int i);       // command-line argument i, as typed
-bool read_answer(std::filesystem::path &name,
-                 bool one_line); // the name typed at a prompt, empty for a line without one when
-                                 // one_line is set; false at the end of standard input
-bool on_console(bool output);    // standard output (or input) is a terminal, a console on Windows
-bool console_written();          // all of standard output was written; else says so
-std::string open_failure();      // why the file just failed to open, as ": nincs jogosultság",
-                                 // for the common reasons; else empty
+bool read_answer(std::filesystem::path &name, bool one_line,
+                 std::filesystem::path *line =
+                     nullptr); // the name typed at a prompt, empty for
+                               // a line without one when one_line is set; false at the end of
+                               // standard input. Where line is given and more words follow the
+                               // name on its line, the name and those words into it
+void drop_line();              // the rest of the line typed last left unread
+bool on_console(bool output);  // standard output (or input) is a terminal, a console on Windows
+bool console_written();        // all of standard output was written; else says so
+std::string open_failure();    // why the file just failed to open, as ": nincs jogosultság",
+                               // for the common reasons; else empty
 
 // read.cpp
 std::string_view trimmed(std::string_view name); // name without blanks and tabs around it

@@ -761,8 +761,10 @@ static bool quote(wchar_t ch)
 #endif
 }
 
-bool read_answer(std::filesystem::path &name, bool one_line)
+bool read_answer(std::filesystem::path &name, bool one_line, std::filesystem::path *line)
 {
+    if (line != nullptr)
+        line->clear();
     // What is left of a line after the last answer is blanks and its line break: the answer is
     // on the next line, and on a terminal a line without a word is an empty answer.
     while (at < pending.size() && white(pending[at]))
@@ -792,6 +794,17 @@ bool read_answer(std::filesystem::path &name, bool one_line)
     while (end < pending.size() && !white(pending[end]))
         end++;
     name = pending.substr(at, end - at);
+    // Where more words follow on the line, the answer and all of them, to its last one.
+    size_t last = pending.size();
+    while (last > end && white(pending[last - 1]))
+        last--;
+    if (line != nullptr && last > end)
+        *line = pending.substr(at, last - at);
     at = end;
     return true;
+}
+
+void drop_line()
+{
+    at = pending.size();
 }

@@ -2763,4 +2763,42 @@ TEST(Pages, ALongTailIsCountedNotShown)
     fs::remove_all(dir);
 }
 
+// Names with blanks typed without quotes at the prompts of a console: an input whose whole line
+// names a file is that file, not its first word; an output name with a blank gets the prompt
+// again with how to write it, and never a file named by its first word.
+TEST(Prompts, NamesWithBlanksTypedOnAConsole)
+{
+    fs::path dir = terminal_dir("blanks");
+    const std::string input = "Új feladat ő.txt", output = "az én kimenetem.txt";
+    spit(dir / fs::u8path(input), OVERVIEW);
+    Terminal t;
+    if (!start_on_terminal(t, dir, false, {}))
+        GTEST_SKIP() << "no terminal to be had here";
+    const int slow = windows() ? 20000 : 2000; // Wine starts slowly
+    auto type = [&](const std::string &text) {
+        ASSERT_EQ(write(t.master, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    };
+    ASSERT_TRUE(read_until(t.master, t.got, "Input neve:", slow)) << t.got;
+    type(input + "\r");
+    ASSERT_TRUE(read_until(t.master, t.got, "Output neve:", slow)) << t.got;
+    size_t asked = screen(t.got).size();
+    type(output + "\r");
+    EXPECT_TRUE(read_until(
+        t.master, t.got,
+        "lossless: a név szóközt tartalmaz: írja idézőjelek közé (\"" + output + "\")", slow))
+        << t.got;
+    ASSERT_TRUE(read_until(t.master, t.got, "Output neve:", slow, asked)) << t.got;
+    type("\"" + output + "\"\r");
+    EXPECT_TRUE(read_until(t.master, t.got, "Eredmény: veszteségmentes", slow)) << t.got;
+    ASSERT_TRUE(read_until(t.master, t.got, "billentyűt", slow)) << t.got;
+    type("x");
+    int status = finish(t);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << t.got;
+    EXPECT_EQ(slurp(dir / fs::u8path(output)), eol(OVERVIEW + "\n\n") + OK);
+    EXPECT_FALSE(fs::exists(dir / "az"));
+    EXPECT_FALSE(fs::exists(dir / "Új"));
+    close_terminal(t);
+    fs::remove_all(dir);
+}
+
 } // namespace
