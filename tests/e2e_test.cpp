@@ -2757,9 +2757,9 @@ TEST(Pages, ALongTailIsCountedNotShown)
     std::string out, err;
     EXPECT_EQ(run_program(dir, {"--html", "in.txt", "out.txt"}, "", out, err), 0) << err;
     std::string page = slurp(dir / "out.html");
-    EXPECT_NE(page.find("note 200\n"), std::string::npos);
-    EXPECT_EQ(page.find("note 201\n"), std::string::npos);
-    EXPECT_NE(page.find("… (további 51 sor a fájlban)\n"), std::string::npos);
+    EXPECT_NE(page.find(eol("note 200\n")), std::string::npos);
+    EXPECT_EQ(page.find(eol("note 201\n")), std::string::npos);
+    EXPECT_NE(page.find(eol("… (további 51 sor a fájlban)\n")), std::string::npos);
     fs::remove_all(dir);
 }
 
