@@ -160,16 +160,47 @@ static bool has_control(std::string_view text)
                        [](char ch) { return control(static_cast<unsigned char>(ch)); });
 }
 
+// A set of bytes, for a look at every byte of a name that may be megabytes long.
+struct ByteSet {
+    const char *bytes;  // its bytes
+    bool has[256] = {}; // has[b]: byte b is one of them
+    explicit ByteSet(const char *of) : bytes(of)
+    {
+        for (const char *p = of; *p != 0; p++)
+            has[static_cast<unsigned char>(*p)] = true;
+    }
+};
+static const ByteSet BRACKETS("()[]{}");                  // what schema notation brings into a name
+static const ByteSet INVISIBLE_LEADS("\xA0\xC2\xE2\xEF"); // the first bytes of an invisible one
+static const ByteSet SUSPICIOUS("()[]{}\xA0\xC2\xE2\xEF"); // either: most names hold none
+
+// holds: true when text holds a byte of set; a long text is searched for each byte in turn, as
+// the library searches, many bytes at a time
+static bool holds(std::string_view text, const ByteSet &set)
+{
+    if (text.size() < 256)
+        return std::any_of(text.begin(), text.end(),
+                           [&set](char ch) { return set.has[static_cast<unsigned char>(ch)]; });
+    for (const char *b = set.bytes; *b != 0; b++)
+        if (std::memchr(text.data(), *b, text.size()) != nullptr)
+            return true;
+    return false;
+}
+
 // plain_name: true when name holds nothing that looks like a slip, as most names do. A comma can
 // stand in a name only first (the character after two commas); the characters inside are looked
-// at only when inside is set, for a line that may hold a control character.
+// at only when inside is set, for a line that may hold a control character, a bracket or an
+// invisible character.
 bool plain_name(std::string_view name, bool inside)
 {
     if (name.empty() || blank(name.front()) || blank(name.back()) || name.front() == ',')
         return false;
-    if (name.find_first_of("()[]{}") != std::string_view::npos || !invisible(name).empty())
+    if (!inside)
+        return true;
+    if (holds(name, SUSPICIOUS) &&
+        (holds(name, BRACKETS) || (holds(name, INVISIBLE_LEADS) && !invisible(name).empty())))
         return false;
-    return !inside || !has_control(name);
+    return !has_control(name);
 }
 
 // The characters that a name may hold without showing them: pasted from a web page or a word
@@ -200,8 +231,9 @@ static const Invisible *invisible_at(std::string_view name, size_t i)
 std::string invisible(std::string_view name)
 {
     for (size_t i = 0; i < name.size(); i++)
-        if (const Invisible *v = invisible_at(name, i))
-            return std::string(v->code) + ", " + v->called;
+        if (INVISIBLE_LEADS.has[static_cast<unsigned char>(name[i])])
+            if (const Invisible *v = invisible_at(name, i))
+                return std::string(v->code) + ", " + v->called;
     return "";
 }
 
@@ -210,7 +242,9 @@ static std::string visible(std::string_view name)
 {
     std::string text;
     for (size_t i = 0; i < name.size(); i++) {
-        const Invisible *v = invisible_at(name, i);
+        const Invisible *v = INVISIBLE_LEADS.has[static_cast<unsigned char>(name[i])]
+                                 ? invisible_at(name, i)
+                                 : nullptr;
         if (v == nullptr)
             text += name[i];
         else
@@ -237,7 +271,7 @@ std::string name_slip(std::string_view name)
     std::string hidden = invisible(name);
     if (!hidden.empty())
         return quoted + "ben láthatatlan karakter áll (" + hidden + ")";
-    if (name.find_first_of("()[]{}") != std::string_view::npos)
+    if (holds(name, BRACKETS))
         return quoted + "ben zárójel áll: a séma jelölését (R(…)) nem kell a fájlba írni, csak az "
                         "attribútumokat";
     return quoted + "ben vessző áll: két vessző egymás után?";
@@ -310,12 +344,17 @@ static int split(const std::string &line, std::string *names)
 // more; else name alone
 static std::vector<std::string_view> parts(std::string_view name)
 {
+    static const ByteSet separators("; \t");
+    if (!holds(name, separators))
+        return {name};
     std::vector<std::string_view> all;
-    for (size_t i = 0; i < name.size();) {
-        size_t end = std::min(name.find_first_of("; \t", i), name.size());
-        if (end > i)
-            all.push_back(name.substr(i, end - i));
-        i = end + 1;
+    size_t start = 0;
+    for (size_t i = 0; i <= name.size(); i++) {
+        if (i < name.size() && !separators.has[static_cast<unsigned char>(name[i])])
+            continue;
+        if (i > start)
+            all.push_back(name.substr(start, i - start));
+        start = i + 1;
     }
     return all.size() > 1 ? all : std::vector<std::string_view>{name};
 }
@@ -416,7 +455,8 @@ static std::string unknown_name; // the first name of a dependency that is no at
 static std::string unknown_hint; // what it was probably meant to be, as " (…)", or empty
 static int unknown_line = 0;     // its line in the input file, 0 while every name is known
 static int warned_line = 0;      // the last dependency line warned of, 0 for none
-static bool plain_line = true;   // the line holds no control character
+static bool plain_line = true;   // the line holds no control character, bracket or byte that
+                                 // may begin an invisible character
 static bool at_arrow = false;    // the name at hand ends the left side, where its "-" stands
 static bool bad_arrow = false;   // the line's "-" is followed by something else than ">"
 static bool hyphen_name = false; // the left side's last name and its "-" begin an attribute
@@ -707,7 +747,7 @@ bool read_deps()
         }
         if (str.empty())
             break;
-        plain_line = !has_control(str);
+        plain_line = !has_control(str) && !holds(str, SUSPICIOUS);
         if (fd_count == FDS) {
             hiba(inp_name, dep_line(fd_count),
                  "legfeljebb " + std::to_string(FDS) + " függőség lehet");

@@ -1601,16 +1601,16 @@ class E2e : public ::testing::TestWithParam<Row>
 {
 };
 
-// run_program: starts the program in dir with args and standard input in; fills out and err
-int run_program(const fs::path &dir, const std::vector<std::string> &args, const std::string &in,
-                std::string &out, std::string &err)
+// started: a child running the program in dir with args, standard input from in and output on
+// out (files of dir where they are not paths), after set has run in the child; its pid
+pid_t started(const fs::path &dir, const std::vector<std::string> &args, const char *out,
+              void (*set)() = nullptr, const char *in = "/dev/null")
 {
     std::vector<std::string> words;
     std::istringstream cmd(setting("LOSSLESS_CMD", LOSSLESS_BIN));
     for (std::string w; cmd >> w;)
         words.push_back(w);
     words.insert(words.end(), args.begin(), args.end());
-    spit(dir / ".stdin", in);
     pid_t pid = fork();
     if (pid == 0) {
         std::vector<char *> argv;
@@ -1619,20 +1619,37 @@ int run_program(const fs::path &dir, const std::vector<std::string> &args, const
         argv.push_back(nullptr);
         if (chdir(dir.c_str()) != 0)
             _exit(126);
-        int fd0 = open(".stdin", O_RDONLY);
-        int fd1 = open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int fd0 = open(in, O_RDONLY);
+        int fd1 = open(out, O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int fd2 = open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(fd0, 0);
         dup2(fd1, 1);
         dup2(fd2, 2);
+        if (set)
+            set();
         execvp(argv[0], argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+// ended: how the child ended: its exit status, or 128 and the signal that ended it
+int ended(pid_t pid)
+{
     int status = 0;
     waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// run_program: starts the program in dir with args and standard input in; fills out and err
+int run_program(const fs::path &dir, const std::vector<std::string> &args, const std::string &in,
+                std::string &out, std::string &err)
+{
+    spit(dir / ".stdin", in);
+    int status = ended(started(dir, args, ".stdout", nullptr, ".stdin"));
     out = slurp(dir / ".stdout");
     err = slurp(dir / ".stderr");
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return status;
 }
 
 TEST_P(E2e, Run)
@@ -2476,46 +2493,6 @@ TEST(Files, ThePageNeverLandsOnTheInputOrTheOutput)
         EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
         fs::remove_all(dir);
     }
-}
-
-// started: a child running the program in dir with args, standard output on out (a file of dir
-// where it is not a path), after set has run in the child; its pid
-pid_t started(const fs::path &dir, const std::vector<std::string> &args, const char *out,
-              void (*set)() = nullptr)
-{
-    std::vector<std::string> words;
-    std::istringstream cmd(setting("LOSSLESS_CMD", LOSSLESS_BIN));
-    for (std::string w; cmd >> w;)
-        words.push_back(w);
-    words.insert(words.end(), args.begin(), args.end());
-    pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char *> argv;
-        for (std::string &w : words)
-            argv.push_back(w.data());
-        argv.push_back(nullptr);
-        if (chdir(dir.c_str()) != 0)
-            _exit(126);
-        int fd0 = open("/dev/null", O_RDONLY);
-        int fd1 = open(out, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        int fd2 = open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd0, 0);
-        dup2(fd1, 1);
-        dup2(fd2, 2);
-        if (set)
-            set();
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-// ended: how the child ended: its exit status, or 128 and the signal that ended it
-int ended(pid_t pid)
-{
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 // The output is replaced whole or not at all: a write cut by the limit of a file's size (the
