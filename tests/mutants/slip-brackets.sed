@@ -1,3 +1,3 @@
 # file: src/read.cpp
 # breaks: schema notation not warned of
-s/    if (name.find_first_of("()\[\]{}") != std::string_view::npos)$/    if (false)/
+s/^    if (holds(name, BRACKETS))$/    if (false)/
