@@ -209,9 +209,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::istringstream typed(input);
         std::streambuf *keyboard = std::cin.rdbuf(typed.rdbuf());
         std::cin.clear();
-        fs::path name;
-        while (read_answer(name, one_line))
-            if (name.native().find('\n') != std::string::npos)
+        // On a terminal the rest of an unquoted answer's line is looked at too: it holds no line
+        // break either, and starts with the answer.
+        fs::path name, line;
+        while (read_answer(name, one_line, one_line ? &line : nullptr))
+            if (name.native().find('\n') != std::string::npos ||
+                line.native().find('\n') != std::string::npos ||
+                (!line.empty() &&
+                 line.native().compare(0, name.native().size(), name.native()) != 0))
                 std::abort();
         std::cin.rdbuf(keyboard);
     }

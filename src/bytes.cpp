@@ -44,16 +44,6 @@ inline uint64_t bits(Hits hit)
     return (half[0] * 0x0101010101010101u >> 56) | (half[1] * 0x0101010101010101u >> 56) << 8;
 }
 
-// mask: a bit for each of the 64 bytes at p that is ch, bit i for byte i
-inline uint64_t mask(const unsigned char *p, unsigned char ch)
-{
-    uint64_t m = 0;
-#pragma GCC unroll 4
-    for (int k = 0; k < 4; k++)
-        m |= bits(load(p + 16 * k) == ch) << 16 * k;
-    return m;
-}
-
 // ones: the bits set in x
 inline int ones(uint64_t x)
 {

@@ -439,19 +439,26 @@ void rewind_input(bool text_only)
     seek_start(text_only);
 }
 
+// block_at: where the block of text at hand starts: in the text of a UTF-16 file, else in the
+// file's bytes
+static uintmax_t block_at()
+{
+    return input_utf16 ? text_at : input_at - text_n;
+}
+
 void watch_tail(int line)
 {
-    // What of the text the readers have read into the block at hand and not taken is looked over
-    // now; the rest as it is read.
+    // Nothing is looked over yet, not even what the readers have read into the block at hand:
+    // the warnings come as the copy reads the lines, whatever the size of the blocks.
     tail = TailScan{};
     tail.line = line;
-    uintmax_t at = input_utf16 ? text_at : input_at - text_n;
-    watched = at + text_i;
-    watch(text, text_n, at);
+    watched = block_at() + text_i;
 }
 
 void finish_input()
 {
+    // What the readers have read into the block at hand and not taken, then the rest.
+    watch(text, text_n, block_at());
     const char *p;
     size_t n;
     while (input_rest(p, n)) {
