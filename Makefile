@@ -7,8 +7,10 @@ EXAMPLE ?= examples/ullman-five-components-lossless.txt
 .PHONY: all test test-html mutate test-sanitize fuzz windows test-windows dist test-dist install test-install run \
     bench climb-tails clean
 
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
 all:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: all
@@ -74,10 +76,13 @@ fuzz:
 	cd build-fuzz && ./lossless_fuzz -max_total_time=$(FUZZ_SECONDS) -fork=$(JOBS) \
 	    -max_len=65536 -artifact_prefix=findings/ corpus ../fuzz/corpus
 
-# Standard input is no terminal here, so the pause at the end returns at once. The output file
+# Only the program is built, no test, so that a fresh clone runs the example in seconds. Standard
+# input is no terminal here, so the pause at the end returns at once. The output file
 # is in the input's encoding: a single-byte one (the é of "veszteségmentes" the byte 0xE9) is
 # shown on a UTF-8 terminal through iconv.
-run: all
+run:
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j $(JOBS) --target lossless
 	$(BUILD)/lossless $(EXAMPLE) $(BUILD)/example.out.txt </dev/null
 	@echo "--- $(BUILD)/example.out.txt:"
 	@iconv -f UTF-8 -t UTF-8 $(BUILD)/example.out.txt >/dev/null 2>&1 && cat $(BUILD)/example.out.txt || \
