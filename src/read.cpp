@@ -203,27 +203,14 @@ bool plain_name(std::string_view name, bool inside)
     return !has_control(name);
 }
 
-// The characters that a name may hold without showing them: pasted from a web page or a word
-// processor, or a mark saved inside the file. Each with its code point and its Hungarian name.
-struct Invisible {
-    const char *utf8;   // its bytes in UTF-8
-    const char *code;   // U+XXXX
-    const char *called; // what it is
-};
-static const Invisible INVISIBLES[] = {
-    {"\xC2\xA0", "U+00A0", "nem törő szóköz"},
-    {"\xE2\x80\x8B", "U+200B", "nulla szélességű szóköz"},
-    {"\xEF\xBB\xBF", "U+FEFF", "bájtsorrend-jel"},
-};
-
 // invisible_at: the invisible character that name holds at i, or null
 static const Invisible *invisible_at(std::string_view name, size_t i)
 {
     // The file's encoding is asked for only where the bytes of one stand: in the single-byte code
     // page only the no-break space is one, the byte 0xA0.
-    for (const Invisible &v : INVISIBLES)
-        if (name.compare(i, std::strlen(v.utf8), v.utf8) == 0 && utf8_input())
-            return &v;
+    const Invisible *v = invisible_char(name.substr(i));
+    if (v != nullptr && utf8_input())
+        return v;
     return name[i] == '\xA0' && !utf8_input() ? &INVISIBLES[0] : nullptr;
 }
 

@@ -93,7 +93,16 @@ void close_input();           // inp closed
 bool utf8_input(); // the input file is in UTF-8, else in the single-byte code page; reads the
                    // rest of the file ahead where the readers have not reached its end
 std::string utf16_bytes(const std::string &text); // UTF-8 text in the input's UTF-16
-const size_t NAME_CUT = 40;               // the characters of a name or line that a message shows
+const size_t NAME_CUT = 40; // the characters of a name or line that a message shows
+// The characters that a name may hold without showing them: pasted from a web page or a word
+// processor, or a mark saved inside the file. Each with its code point and its Hungarian name.
+struct Invisible {
+    const char *utf8;   // its bytes in UTF-8
+    const char *code;   // U+XXXX
+    const char *called; // what it is
+};
+extern const Invisible INVISIBLES[3]; // the no-break space (first), the zero-width space, the mark
+const Invisible *invisible_char(std::string_view text); // the one that text starts with, or null
 std::string shown(std::string_view name); // a name from the file as UTF-8, control characters
                                           // written out as \t, \0, \xNN, cut after NAME_CUT
 std::string decoded(std::string_view text, size_t most);   // the same, cut after most

@@ -539,18 +539,24 @@ std::string shown(std::string_view name)
     return decoded(name, NAME_CUT);
 }
 
-// decoded: a name or a line from the file as UTF-8, control characters written out as \t, \0,
-// \xNN; after most characters, where more follow, a … instead of them
-// hidden: how the character of n bytes of UTF-8 at p is written out where it shows nothing (a
-// no-break space, a zero-width space, a byte-order mark), as \u and its code point; else null
-static const char *hidden(const unsigned char *p, size_t n)
+const Invisible INVISIBLES[3] = {
+    {"\xC2\xA0", "U+00A0", "nem törő szóköz"},
+    {"\xE2\x80\x8B", "U+200B", "nulla szélességű szóköz"},
+    {"\xEF\xBB\xBF", "U+FEFF", "bájtsorrend-jel"},
+};
+
+const Invisible *invisible_char(std::string_view text)
 {
-    static const char *const invisible[][2] = {
-        {"\xC2\xA0", "\\u00A0"}, {"\xE2\x80\x8B", "\\u200B"}, {"\xEF\xBB\xBF", "\\uFEFF"}};
-    for (const auto &v : invisible)
-        if (std::strlen(v[0]) == n && std::memcmp(p, v[0], n) == 0)
-            return v[1];
+    for (const Invisible &v : INVISIBLES)
+        if (text.compare(0, std::strlen(v.utf8), v.utf8) == 0)
+            return &v;
     return nullptr;
+}
+
+// shown_code: how an invisible character is written out in a name: \u and its code point
+static std::string shown_code(const Invisible &v)
+{
+    return std::string("\\u") + (v.code + 2);
 }
 
 // written_out: name as UTF-8, control characters written out as \t, \0, \xNN, and so a byte
@@ -575,15 +581,18 @@ static std::string written_out(std::string_view name, size_t most, bool (*utf8)(
             text += "\\0";
         } else if (ch >= 0x20 && ch < 0x7F) {
             text += static_cast<char>(ch);
-        } else if (n > 1 && hidden(p, n)) {
+        } else if (const Invisible *v =
+                       n > 1
+                           ? invisible_char(std::string_view(reinterpret_cast<const char *>(p), n))
+                           : nullptr) {
             // A character that shows nothing is shown by its code point.
-            text += hidden(p, n);
+            text += shown_code(*v);
         } else if (n > 1) {
             text.append(
                 name, static_cast<size_t>(p - reinterpret_cast<const unsigned char *>(name.data())),
                 n);
         } else if (ch == 0xA0 && !utf8()) {
-            text += "\\u00A0";
+            text += shown_code(INVISIBLES[0]); // the no-break space of the single-byte code page
         } else if (ch >= 0x80 && !utf8() && CP1250[ch - 0x80] != 0) {
             append_utf8(text, CP1250[ch - 0x80]);
         } else {
@@ -596,6 +605,8 @@ static std::string written_out(std::string_view name, size_t most, bool (*utf8)(
     return text;
 }
 
+// decoded: a name or a line from the file as UTF-8, control characters written out as \t, \0,
+// \xNN; after most characters, where more follow, a … instead of them
 std::string decoded(std::string_view name, size_t most)
 {
     return written_out(name, most, utf8_input);
