@@ -352,9 +352,9 @@ static bool fill_text()
     return text_n > 0;
 }
 
-// seek_start: the input read again from its start: from the start of its text (past its mark)
+// rewind_input: the input read again from its start: from the start of its text (past its mark)
 // where text_only is set, else of its bytes
-static void seek_start(bool text_only)
+void rewind_input(bool text_only)
 {
     inp.clear();
     inp.seekg(0);
@@ -370,7 +370,7 @@ static void seek_start(bool text_only)
 // unit_line: the line of the UTF-16 input on which the unit at byte at stands, read again for it
 static int unit_line(uintmax_t at)
 {
-    seek_start(true);
+    rewind_input(true);
     int line = 1;
     for (uintmax_t i = 2; i < at;) {
         size_t n = raw_bytes(units, static_cast<size_t>(std::min<uintmax_t>(BLOCK, at - i)));
@@ -430,13 +430,8 @@ bool start_input()
     last_byte = 0;
     if (input_utf16 && (raw_bytes(units, 2), !check_utf16()))
         return false;
-    seek_start(true);
+    rewind_input(true);
     return true;
-}
-
-void rewind_input(bool text_only)
-{
-    seek_start(text_only);
 }
 
 // block_at: where the block of text at hand starts: in the text of a UTF-16 file, else in the
