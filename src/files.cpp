@@ -63,6 +63,21 @@ static void on_signal(int sig)
 }
 #endif
 
+#ifndef _WIN32
+static const int WATCHED[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+
+// hold_signals: the watched signals wait while held is true, so that none comes between a new
+// file made and its name noted, or between its rename and its name forgotten
+static void hold_signals(bool held)
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : WATCHED)
+        sigaddset(&set, sig);
+    sigprocmask(held ? SIG_BLOCK : SIG_UNBLOCK, &set, nullptr);
+}
+#endif
+
 // watch_signals: has the new file removed where the run is interrupted, killed politely or
 // passes the limit of a file's size; a signal that was ignored stays ignored
 static void watch_signals()
@@ -74,15 +89,15 @@ static void watch_signals()
 #ifdef _WIN32
     SetConsoleCtrlHandler(on_close, TRUE);
 #else
-    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGXFSZ})
+    for (int sig : WATCHED)
         if (std::signal(sig, on_signal) == SIG_IGN)
             std::signal(sig, SIG_IGN);
 #endif
 }
 
 // new_beside: makes a new empty file in the folder of target, named for it and the program, with
-// the permission bits of target where it exists, else of a new file; its name into temp, false
-// where the folder takes no new file
+// the permission bits of target where it exists, else of a new file; its name into temp and into
+// pending, false where the folder takes no new file
 static bool new_beside(const fs::path &target, bool exists, fs::path &temp)
 {
     fs::path folder = target.parent_path();
@@ -96,6 +111,8 @@ static bool new_beside(const fs::path &target, bool exists, fs::path &temp)
                                FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
             CloseHandle(h);
+            wcsncpy(pending, temp.c_str(), sizeof pending / sizeof pending[0] - 1);
+            watch_signals();
             return true;
         }
         if (GetLastError() != ERROR_FILE_EXISTS)
@@ -104,7 +121,12 @@ static bool new_beside(const fs::path &target, bool exists, fs::path &temp)
     return false;
 #else
     std::string made = name.native() + "XXXXXX";
+    watch_signals();
+    hold_signals(true);
     int fd = mkstemp(made.data());
+    if (fd >= 0)
+        std::strncpy(pending, made.c_str(), sizeof pending - 1);
+    hold_signals(false);
     if (fd < 0)
         return false;
     // The bits of the file it replaces, or those a new file gets: mkstemp gives only the owner's.
@@ -142,12 +164,6 @@ bool open_whole(const fs::path &name, std::ofstream &out, std::ios::openmode mod
         // refused below
 #endif
     } else if (new_beside(w.target, exists, w.temp)) {
-#ifdef _WIN32
-        wcsncpy(pending, w.temp.c_str(), sizeof pending / sizeof pending[0] - 1);
-#else
-        std::strncpy(pending, w.temp.c_str(), sizeof pending - 1);
-#endif
-        watch_signals();
         out.open(w.temp, mode | std::ios::trunc);
     }
     if (!out.is_open())
@@ -162,11 +178,16 @@ bool close_whole(const fs::path &name, std::ofstream &out, Whole &w)
 #ifdef _WIN32
     ok = ok && (w.temp.empty() ||
                 MoveFileExW(w.temp.c_str(), w.target.c_str(), MOVEFILE_REPLACE_EXISTING) != 0);
+    if (ok)
+        forget_pending();
 #else
+    hold_signals(true);
     ok = ok && (w.temp.empty() || rename(w.temp.c_str(), w.target.c_str()) == 0);
+    if (ok)
+        forget_pending();
+    hold_signals(false);
 #endif
     if (ok) {
-        forget_pending();
         w.temp.clear();
         return true;
     }
