@@ -4,6 +4,7 @@
 #include "tableau.h"
 
 #include <algorithm>
+#include <vector>
 
 // side_set: the columns of a column list, up to its 0, as a set
 Attrs side_set(const int *list)
@@ -70,22 +71,18 @@ Attrs closure(Attrs x)
     return closure_by(sides, x);
 }
 
-// projected_by: x's closure under the projections of the dependencies of sides onto the
-// components
-static Attrs projected_by(Sides &sides, Attrs x)
+// projected_by: x's closure under the projections of the dependencies of sides onto the count
+// components of parts
+static Attrs projected_by(Sides &sides, Attrs x, const Attrs *parts, int count)
 {
     // What the projection of the dependencies onto a component adds to x is what the closure
     // of x's part in the component holds in the component; the projections themselves, which
     // can be exponentially many dependencies, are never written out.
     // A component whose part of x has not grown since its closure was taken adds nothing new.
-    Attrs parts[ROWS], taken[ROWS];
-    for (int r = 1; r < sorm; r++) {
-        parts[r] = component(r);
-        taken[r] = ~Attrs(0);
-    }
+    std::vector<Attrs> taken(count, ~Attrs(0));
     for (Attrs before = 0; before != x;) {
         before = x;
-        for (int r = 1; r < sorm; r++) {
+        for (int r = 0; r < count; r++) {
             if ((x & parts[r]) == taken[r])
                 continue;
             taken[r] = x & parts[r];
@@ -95,26 +92,64 @@ static Attrs projected_by(Sides &sides, Attrs x)
     return x;
 }
 
+// file_parts: the components of the file, row 1 first
+static std::vector<Attrs> file_parts()
+{
+    std::vector<Attrs> parts;
+    for (int r = 1; r < sorm; r++)
+        parts.push_back(component(r));
+    return parts;
+}
+
 // projected_closure: x's closure under the projections of the dependencies onto the components
 Attrs projected_closure(Attrs x)
 {
     Sides sides;
-    return projected_by(sides, x);
+    std::vector<Attrs> parts = file_parts();
+    return projected_by(sides, x, parts.data(), static_cast<int>(parts.size()));
 }
 
 // projected_reaches: for every dependency, its left side's closure under the projections
 void projected_reaches(Attrs *reach)
 {
     Sides sides;
+    std::vector<Attrs> parts = file_parts();
     for (int d = 0; d < fd_count; d++)
-        reach[d] = projected_by(sides, sides.lhs[d]);
+        reach[d] = projected_by(sides, sides.lhs[d], parts.data(), static_cast<int>(parts.size()));
 }
 
 // preserved: true when the projections of the dependencies imply dependency d
 bool preserved(int d)
 {
     Sides sides;
-    return (sides.rhs[d] & ~projected_by(sides, sides.lhs[d])) == 0;
+    std::vector<Attrs> parts = file_parts();
+    Attrs reach = projected_by(sides, sides.lhs[d], parts.data(), static_cast<int>(parts.size()));
+    return (sides.rhs[d] & ~reach) == 0;
+}
+
+// The closures of one run of questions about the file (its keys, its forms, a better
+// decomposition): thousands of them, under the same dependencies, with the sides made once.
+static Sides run_sides;
+
+void fresh_closures()
+{
+    run_sides = Sides();
+}
+
+Attrs closure_again(Attrs x)
+{
+    return closure_by(run_sides, x);
+}
+
+bool preserves(const std::vector<Attrs> &parts)
+{
+    for (int d = 0; d < fd_count; d++) {
+        Attrs reach =
+            projected_by(run_sides, run_sides.lhs[d], parts.data(), static_cast<int>(parts.size()));
+        if ((run_sides.rhs[d] & ~reach) != 0)
+            return false;
+    }
+    return true;
 }
 
 // two_part_lossless: for two components, 1 when the closure of their common attributes holds

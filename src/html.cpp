@@ -26,6 +26,10 @@ static const char STYLE[] =
     "tr.full th{border-left:4px double #000}\n"
     ".step{margin:1.2em 0}\n"
     "#verdict{font-size:1.2em;font-weight:bold}\n"
+    "table.forms,table.synthesis{border-collapse:collapse;margin:.5em 0}\n"
+    "table.forms td,table.synthesis th,table.synthesis td{border:1px solid #666;"
+    "padding:.15em .6em;text-align:left}\n"
+    "td.nf{font-weight:bold;white-space:nowrap}\n"
     "@media print{body{max-width:none;margin:0}pre{background:#fff}"
     "section,.step,table.tableau{break-inside:avoid}tr.agree,td.changed,tr.full{background:#fff}}"
     "\n";
@@ -96,6 +100,32 @@ static std::string table_html(const std::string (*cells)[COLS],
     return s + "</table>\n";
 }
 
+// exam_html: the keys, the forms, each also as its short name, and the suggestion, where due, also
+// as a table of its components
+static std::string exam_html(const Exam &e)
+{
+    std::vector<std::vector<std::string>> parts = exam_parts(e);
+    std::string s = "<section id=\"exam\">\n<h2>Kulcsok és normálformák</h2>\n" +
+                    lines_html(parts[0]) + lines_html({parts[1][0]}) + "<table class=\"forms\">\n";
+    for (int r = 1; r < sorm; r++) {
+        const Form &f = e.forms[r - 1];
+        s += "<tr><td>" + escaped(parts[1][r]) + "</td><td class=\"nf\">" +
+             (f.known ? form_name(f.nf) : "?") + "</td></tr>\n";
+    }
+    s += "</table>\n";
+    for (size_t i = 0; parts.size() > 2 && i < parts[2].size(); i++) {
+        s += lines_html({parts[2][i]});
+        if (!e.suggested || parts[2][i].rfind("Javaslat", 0) != 0)
+            continue;
+        s += "<table class=\"synthesis\">\n";
+        for (size_t k = 0; k < e.parts.size(); k++)
+            s += "<tr><th>r" + std::to_string(k + 1) + "</th><td>" + escaped(set_text(e.parts[k])) +
+                 "</td></tr>\n";
+        s += "</table>\n";
+    }
+    return s + "</section>\n";
+}
+
 // The lines after the sections that the page shows at most: the rest are counted.
 const int TAIL_LINES = 200;
 
@@ -159,6 +189,8 @@ static std::string page(int verdict)
     if (sorm == 3)
         s += lines_html({two_part_line()});
     s += lines_html(preservation_lines());
+    if (sorm > 1)
+        s += exam_html(run_exam(verdict));
     return s + "</body>\n</html>\n";
 }
 

@@ -161,7 +161,39 @@ Attrs closure(Attrs x);               // x's closure under the file's dependenci
 Attrs projected_closure(Attrs x);     // x's closure under their projections onto the components
 bool preserved(int d);                // the projections imply dependency d
 void projected_reaches(Attrs *reach); // every left side's closure under the projections
-int two_part_lossless(); // two components: 1 when their common attributes determine one's rest
+int two_part_lossless();      // two components: 1 when their common attributes determine one's rest
+void fresh_closures();        // a run of closures under the file's dependencies begins
+Attrs closure_again(Attrs x); // x's closure under them, in that run
+bool preserves(const std::vector<Attrs> &parts); // the projections onto the components of parts
+                                                 // imply every dependency, in that run
+
+// design.cpp
+const long long EXAM_LOOKS = 1 << 22; // the dependencies that the exam's closures look at, at most
+struct Form {                         // a component's normal form
+    bool known = false;               // found within the budget
+    int span = 0;                     // the attributes its search ranges over
+    std::vector<Attrs> keys;          // the component's keys, in order
+    int nf = 0;                       // 4 for BCNF, else 3, 2 or 1
+    Attrs x = 0, y = 0;               // below BCNF, the dependency X->Y that keeps it from the next
+    Attrs key = 0;                    // below 2NF, the key that X is a proper part of
+};
+struct Exam {                 // the rest of the exam question
+    bool keys_known = false;  // the schema's keys, found within the budget
+    int key_span = 0;         // the attributes their search ranges over
+    std::vector<Attrs> keys;  // in order
+    std::vector<Form> forms;  // the form of each component, row 1 first
+    bool asked = false;       // a better decomposition is due
+    int span = 0;             // where it can't be given, the attributes of the search it needs
+    bool cover_known = false; // the minimal cover, found within the budget
+    std::vector<std::pair<Attrs, int>> cover; // its dependencies X->A, A a column
+    bool suggested = false;                   // the synthesis and its checks were made
+    std::vector<Attrs> parts;                 // its components
+    bool lossless = false, preserving = false, third = false; // what its checks found
+};
+bool set_before(Attrs a, Attrs b); // set a comes before b: by size, then by columns in order
+Attrs every_attribute();           // the set of every attribute column
+Form normal_form(Attrs s);         // the normal form of component s
+Exam exam(int verdict);            // the keys, the forms and, where due, the suggestion
 
 // trace.cpp
 // The record of the chase that -t shows, on the console and on the page: the tableau as read,
@@ -194,6 +226,11 @@ std::string proof(int verdict);    // why the verdict holds
 std::string two_part_line();       // the two-component test, for two components
 std::vector<std::string> preservation_lines(); // whether the dependencies are preserved
 std::string wrap(const std::string &text);     // prose broken into lines of 79 characters
+std::string set_text(Attrs set);               // a set as "{A,B}", in column order
+const char *form_name(int nf);                 // "BCNF", "3NF", "2NF" or "1NF"
+std::string form_line(int r, const Form &f);   // the line of component row r's form f
+const Exam &run_exam(int verdict);             // the exam of this run, made once
+std::vector<std::vector<std::string>> exam_parts(const Exam &e); // its lines, part by part
 void print_trace(int verdict); // the numbering, the tableaux, the steps and the proof
 
 // html.cpp

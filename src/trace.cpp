@@ -308,8 +308,20 @@ static void note_step(int pass, int d)
     steps.push_back(s);
 }
 
+static bool examined = false; // the exam of this run is made
+static Exam examined_exam;    // and what it found
+
+const Exam &run_exam(int verdict)
+{
+    if (!examined)
+        examined_exam = exam(verdict);
+    examined = true;
+    return examined_exam;
+}
+
 void watch_chase()
 {
+    examined = false;
     for (int r = 0; r < ROWS; r++)
         for (int c = 0; c < COLS; c++)
             start_cells[r][c] = seen[r][c] = tabla[r][c];
@@ -418,6 +430,95 @@ std::vector<std::string> preservation_lines()
     return lines;
 }
 
+std::string set_text(Attrs set)
+{
+    return "{" + set_names(set) + "}";
+}
+
+// sets_text: sets in braces, joined by ", "
+static std::string sets_text(const std::vector<Attrs> &sets)
+{
+    std::string s;
+    for (Attrs set : sets)
+        s += (s.empty() ? "" : ", ") + set_text(set);
+    return s;
+}
+
+// dep_text: the dependency X->Y of two sets
+static std::string dep_text(Attrs x, Attrs y)
+{
+    return set_names(x) + "->" + set_names(y);
+}
+
+// untold: in place of an answer that the budget could not pay for, why
+static std::string untold(int span)
+{
+    return "nem vizsgálható: túl sok részhalmaz (" + std::to_string(span) + " attribútum)";
+}
+
+const char *form_name(int nf)
+{
+    static const char *const NAMES[] = {"", "1NF", "2NF", "3NF", "BCNF"};
+    return NAMES[nf];
+}
+
+std::string form_line(int r, const Form &f)
+{
+    std::string text = "r" + std::to_string(r) + " = " + names(comp_cols[r]) + ": ";
+    if (!f.known)
+        return text + untold(f.span);
+    text +=
+        (f.keys.size() == 1 ? "kulcs: " : "kulcsok: ") + sets_text(f.keys) + "; " + form_name(f.nf);
+    if (f.nf == 4)
+        return text + ".";
+    text += std::string(", de nem ") + form_name(f.nf + 1) + ": " + dep_text(f.x, f.y) +
+            " sérti, mert " + set_text(f.x);
+    if (f.nf == 1)
+        return text + " valódi része egy kulcsnak (" + set_text(f.key) + "), és " + set_names(f.y) +
+               " másodlagos attribútum.";
+    text += " nem szuperkulcs";
+    return f.nf == 2 ? text + ", és " + set_names(f.y) + " másodlagos attribútum." : text + ".";
+}
+
+std::vector<std::vector<std::string>> exam_parts(const Exam &e)
+{
+    std::vector<std::vector<std::string>> parts;
+    if (!e.keys_known)
+        parts.push_back({"Kulcsok: " + untold(e.key_span)});
+    else
+        parts.push_back({(e.keys.size() == 1 ? "Kulcs: " : "Kulcsok: ") + sets_text(e.keys)});
+    std::vector<std::string> forms = {"Normálformák:"};
+    for (int r = 1; r < sorm; r++)
+        forms.push_back(form_line(r, e.forms[r - 1]));
+    parts.push_back(forms);
+    if (!e.asked)
+        return parts;
+    std::vector<std::string> better;
+    if (e.cover_known) {
+        std::string cover = "Minimális fedés: ";
+        for (size_t i = 0; i < e.cover.size(); i++)
+            cover +=
+                (i > 0 ? "; " : "") + dep_text(e.cover[i].first, Attrs(1) << e.cover[i].second);
+        better.push_back(e.cover.empty() ? cover + "nincs függőség" : cover);
+    }
+    std::string synthesis = "Javaslat (3NF-szintézis): ";
+    if (!e.suggested) {
+        better.push_back(synthesis + untold(e.span));
+    } else {
+        for (size_t i = 0; i < e.parts.size(); i++)
+            synthesis +=
+                (i > 0 ? "; r" : "r") + std::to_string(i + 1) + " = " + set_names(e.parts[i]);
+        better.push_back(synthesis);
+        // The program's own suggestion is checked as the file's decomposition is.
+        better.push_back(e.lossless && e.preserving && e.third
+                             ? "Ez a felbontás veszteségmentes, függőségőrző, és minden "
+                               "komponense 3NF-ben van."
+                             : "Ez a felbontás hibás: nem teljesíti a szintézis ígéretét.");
+    }
+    parts.push_back(better);
+    return parts;
+}
+
 void replay(std::string (*cells)[COLS], const Step &s, bool (*marked)[COLS])
 {
     for (int r = 0; r < ROWS; r++)
@@ -477,5 +578,10 @@ void print_trace(int verdict)
     for (const std::string &line : preservation_lines())
         text += wrap(line) + "\n";
     text += "\n";
+    for (const std::vector<std::string> &part : exam_parts(run_exam(verdict))) {
+        for (const std::string &line : part)
+            text += wrap(line) + "\n";
+        text += "\n";
+    }
     put_text(std::cout, text);
 }

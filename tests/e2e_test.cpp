@@ -122,6 +122,12 @@ const std::string OVERVIEW_TRACE =
     "\n"
     "Függőségőrzés: igen\n"
     "Minden függőség következik a komponensekre vetített függőségekből.\n"
+    "\n"
+    "Kulcs: {A,B}\n"
+    "\n"
+    "Normálformák:\n"
+    "r1 = A,B: kulcs: {A,B}; BCNF.\n"
+    "r2 = B,C: kulcs: {B}; BCNF.\n"
     "\n";
 
 // setting: the environment variable name, or fallback when it is not set
@@ -640,6 +646,16 @@ const std::vector<Row> &rows()
              "\n"
              "Függőségőrzés: igen\n"
              "Minden függőség következik a komponensekre vetített függőségekből.\n"
+             "\n"
+             "Kulcs: {A,C}\n"
+             "\n"
+             "Normálformák:\n"
+             "r1 = A,B: kulcs: {A}; BCNF.\n"
+             "r2 = B,C: kulcs: {B,C}; BCNF.\n"
+             "\n"
+             "Minimális fedés: A->B\n"
+             "Javaslat (3NF-szintézis): r1 = A,B; r2 = A,C\n"
+             "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
              "\n",
          "",
          0,
@@ -693,6 +709,13 @@ const std::vector<Row> &rows()
              lossless_proof(1) +
              "Függőségőrzés: igen\n"
              "Minden függőség következik a komponensekre vetített függőségekből.\n"
+             "\n"
+             "Kulcs: {A,B}\n"
+             "\n"
+             "Normálformák:\n"
+             "r1 = A,B: kulcs: {A,B}; BCNF.\n"
+             "r2 = B,C: kulcs: {B}; BCNF.\n"
+             "r3 = C,D: kulcs: {C}; BCNF.\n"
              "\n",
          "",
          0,
@@ -732,6 +755,12 @@ const std::vector<Row> &rows()
              "\n"
              "Függőségőrzés: igen\n"
              "Minden függőség következik a komponensekre vetített függőségekből.\n"
+             "\n"
+             "Kulcs: {Student,Course}\n"
+             "\n"
+             "Normálformák:\n"
+             "r1 = Student,Course: kulcs: {Student,Course}; BCNF.\n"
+             "r2 = Course,Instructor: kulcs: {Course}; BCNF.\n"
              "\n",
          "",
          0,
@@ -822,6 +851,20 @@ const std::vector<Row> &rows()
              "    C.\n"
              "Elvész: 5. függőség (C,E->A): C,E lezártja a vetített függőségekkel D,E,C,\n"
              "    nincs benne: A.\n"
+             "\n"
+             "Kulcs: {B,E}\n"
+             "\n"
+             "Normálformák:\n"
+             "r1 = A,D: kulcs: {A}; BCNF.\n"
+             "r2 = A,B: kulcs: {A,B}; BCNF.\n"
+             "r3 = B,E: kulcs: {B,E}; BCNF.\n"
+             "r4 = C,D,E: kulcsok: {D,E}, {E,C}; 3NF, de nem BCNF: C->D sérti, mert {C} nem\n"
+             "    szuperkulcs.\n"
+             "r5 = A,E: kulcs: {A,E}; BCNF.\n"
+             "\n"
+             "Minimális fedés: A->C; B->C; C->D; D,E->C; E,C->A\n"
+             "Javaslat (3NF-szintézis): r1 = B,C; r2 = D,E,C; r3 = A,E,C; r4 = B,E\n"
+             "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
              "\n",
          "",
          0,
@@ -886,6 +929,25 @@ const std::vector<Row> &rows()
              "Függőségőrzés: nem\n"
              "Elvész: 1. függőség (Y->X): Y lezártja a vetített függőségekkel Y, nincs benne:\n"
              "    X.\n"
+             "\n"
+             "Kulcs: {Z,Y}\n"
+             "\n"
+             "Normálformák:\n"
+             "r1 = Z: kulcs: {Z}; BCNF.\n"
+             "r2 = Z: kulcs: {Z}; BCNF.\n"
+             "r3 = Z: kulcs: {Z}; BCNF.\n"
+             "r4 = Z: kulcs: {Z}; BCNF.\n"
+             "r5 = Z: kulcs: {Z}; BCNF.\n"
+             "r6 = Z: kulcs: {Z}; BCNF.\n"
+             "r7 = Z: kulcs: {Z}; BCNF.\n"
+             "r8 = Z: kulcs: {Z}; BCNF.\n"
+             "r9 = Y: kulcs: {Y}; BCNF.\n"
+             "r10 = Y: kulcs: {Y}; BCNF.\n"
+             "r11 = X: kulcs: {X}; BCNF.\n"
+             "\n"
+             "Minimális fedés: Y->X\n"
+             "Javaslat (3NF-szintézis): r1 = Y,X; r2 = Z,Y\n"
+             "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
              "\n",
          "",
          0,
@@ -928,6 +990,17 @@ const std::vector<Row> &rows()
              "\n"
              "Függőségőrzés: igen\n"
              "Minden függőség következik a komponensekre vetített függőségekből.\n"
+             "\n"
+             "Kulcs: {A,C}\n"
+             "\n"
+             "Normálformák:\n"
+             "r1 = A,B,C: kulcs: {A,C}; 1NF, de nem 2NF: A->B sérti, mert {A} valódi része\n"
+             "    egy kulcsnak ({A,C}), és B másodlagos attribútum.\n"
+             "r2 = A: kulcs: {A}; BCNF.\n"
+             "\n"
+             "Minimális fedés: A->B\n"
+             "Javaslat (3NF-szintézis): r1 = A,B; r2 = A,C\n"
+             "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
              "\n",
          "",
          0,
@@ -979,6 +1052,18 @@ const std::vector<Row> &rows()
              "Függőségőrzés: nem\n"
              "Elvész: 1. függőség (B->A): B lezártja a vetített függőségekkel B, nincs benne:\n"
              "    A.\n"
+             "\n"
+             "Kulcs: {B}\n"
+             "\n"
+             "Normálformák:\n"
+             "r1 = A,C: kulcs: {A}; BCNF.\n"
+             "r2 = A: kulcs: {A}; BCNF.\n"
+             "r3 = B: kulcs: {B}; BCNF.\n"
+             "r4 = B: kulcs: {B}; BCNF.\n"
+             "\n"
+             "Minimális fedés: B->A; A->C\n"
+             "Javaslat (3NF-szintézis): r1 = A,B; r2 = A,C\n"
+             "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
              "\n",
          "",
          0,
@@ -1021,6 +1106,13 @@ const std::vector<Row> &rows()
              "\n"
              "Függőségőrzés: igen\n"
              "Minden függőség következik a komponensekre vetített függőségekből.\n"
+             "\n"
+             "Kulcs: {Hallgató_neptunkódja,Tantárgy_kódja}\n"
+             "\n"
+             "Normálformák:\n"
+             "r1 = Hallgató_neptunkódja,Tantárgy_kódja: kulcs:\n"
+             "    {Hallgató_neptunkódja,Tantárgy_kódja}; BCNF.\n"
+             "r2 = Tantárgy_kódja,Oktató_neve: kulcs: {Tantárgy_kódja}; BCNF.\n"
              "\n",
          "",
          0,
@@ -1082,6 +1174,18 @@ const std::vector<Row> &rows()
              "Függőségőrzés: nem\n"
              "Elvész: 1. függőség (A,B->C): A,B lezártja a vetített függőségekkel A,B, nincs\n"
              "    benne: C.\n"
+             "\n"
+             "Kulcsok: {A,B}, {B,C}\n"
+             "\n"
+             "Normálformák:\n"
+             "r1 = A,B: kulcs: {A,B}; BCNF.\n"
+             "r2 = A,B: kulcs: {A,B}; BCNF.\n"
+             "r3 = A,C: kulcs: {C}; BCNF.\n"
+             "r4 = B,C: kulcs: {B,C}; BCNF.\n"
+             "\n"
+             "Minimális fedés: A,B->C; C->A\n"
+             "Javaslat (3NF-szintézis): r1 = A,B,C\n"
+             "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
              "\n",
          "",
          0,
@@ -1342,6 +1446,12 @@ const std::vector<Row> &rows()
              "\n"
              "Függőségőrzés: igen\n"
              "Minden függőség következik a komponensekre vetített függőségekből.\n"
+             "\n"
+             "Kulcs: {Név,Város}\n"
+             "\n"
+             "Normálformák:\n"
+             "r1 = Név,Város: kulcs: {Név,Város}; BCNF.\n"
+             "r2 = Város,Irsz: kulcs: {Város}; BCNF.\n"
              "\n",
          "",
          0,

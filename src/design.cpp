@@ -1,0 +1,362 @@
+// design.cpp: the rest of an exam question about the decomposition: the keys of the schema, the
+// normal form of each component with the dependency that keeps it from the next, and, where the
+// decomposition falls short, a minimal cover and the 3NF synthesis from it, checked before it is
+// offered. Sets are masks of the attribute columns, as in closure.cpp; every search goes through
+// subsets in one order: by size, then by their columns compared in order.
+#include "tableau.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+/* The searches for keys and forms go through subsets, exponentially many in the attributes they
+   range over, and the cover's checks grow with the square of its dependencies. One budget for the
+   run bounds them all, counted in dependencies looked at: a closure under the file's dependencies
+   costs as many as there are, so that fifty dependencies cost what fifty cost. A part whose whole
+   search the budget left can't pay is not begun, and says so; the parts after it go on. */
+static long long looks_left;
+
+// count: the attributes of set
+static int count(Attrs set)
+{
+    return __builtin_popcountll(set);
+}
+
+// first_column: the lowest column of a set that is not empty
+static int first_column(Attrs set)
+{
+    return __builtin_ctzll(set);
+}
+
+// bit: the set of column c alone
+static Attrs bit(int c)
+{
+    return Attrs(1) << c;
+}
+
+// affords: the budget left pays for closures closures under the file's dependencies
+static bool affords(double closures)
+{
+    return closures * (fd_count + 1) <= static_cast<double>(looks_left);
+}
+
+// closed: x's closure under the file's dependencies, paid from the budget
+static Attrs closed(Attrs x)
+{
+    looks_left -= fd_count + 1;
+    return closure_again(x);
+}
+
+bool set_before(Attrs a, Attrs b)
+{
+    if (count(a) != count(b))
+        return count(a) < count(b);
+    // Of two sets of one size, the one that holds the first column where they differ comes first.
+    return a != b && (a >> first_column(a ^ b) & 1) != 0;
+}
+
+// Subsets: the subsets of a set of columns in order, the empty set first
+struct Subsets {
+    std::vector<int> cols; // the set's columns, in order
+    std::vector<int> at;   // the subset at hand, as places in cols, increasing
+    Attrs now = 0;         // and as a set
+    bool begun = false;
+    explicit Subsets(Attrs of)
+    {
+        for (int c = 1; c < COLS; c++)
+            if (of >> c & 1)
+                cols.push_back(c);
+    }
+    // next: the next subset into now; false after the last
+    bool next()
+    {
+        int n = static_cast<int>(cols.size()), k = static_cast<int>(at.size());
+        if (!begun) {
+            begun = true;
+            return true;
+        }
+        // The last place that can move on moves, and those after it follow it; where none can,
+        // the subsets of one more column begin.
+        int i = k - 1;
+        while (i >= 0 && at[i] == n - k + i)
+            i--;
+        if (i < 0) {
+            if (k == n)
+                return false;
+            at.resize(++k);
+            i = 0;
+            at[0] = -1;
+        }
+        at[i]++;
+        for (int j = i + 1; j < k; j++)
+            at[j] = at[j - 1] + 1;
+        now = 0;
+        for (int p : at)
+            now |= bit(cols[p]);
+        return true;
+    }
+};
+
+// within_some: some set of sets is within x
+static bool within_some(const std::vector<Attrs> &sets, Attrs x)
+{
+    return std::any_of(sets.begin(), sets.end(), [x](Attrs k) { return (k & ~x) == 0; });
+}
+
+Attrs every_attribute()
+{
+    Attrs all = 0;
+    for (int c = 1; c < oszlm; c++)
+        all |= bit(c);
+    return all;
+}
+
+// schema_keys: the keys of the schema into e, or their span where the budget can't pay
+static void schema_keys(Exam &e)
+{
+    Attrs all = every_attribute(), lefts = 0;
+    for (int d = 0; d < fd_count; d++)
+        lefts |= side_set(lhs_cols[d]);
+    // An attribute that the others don't determine is in every key; one that they determine and
+    // that no left side holds is in none: only the rest are searched.
+    Attrs core = 0, middle = 0;
+    for (int c = 1; c < oszlm; c++) {
+        if ((closed(all & ~bit(c)) >> c & 1) == 0)
+            core |= bit(c);
+        else if (lefts >> c & 1)
+            middle |= bit(c);
+    }
+    e.key_span = count(middle);
+    // Every key holds the core: where it is a key itself, it is the only one.
+    if ((closed(core) & all) == all) {
+        e.keys = {core};
+        e.keys_known = true;
+        return;
+    }
+    if (!affords(std::ldexp(1.0, e.key_span)))
+        return;
+    for (Subsets m(middle); m.next();) {
+        Attrs k = core | m.now;
+        if (!within_some(e.keys, k) && (closed(k) & all) == all)
+            e.keys.push_back(k);
+    }
+    e.keys_known = true;
+}
+
+Form normal_form(Attrs s)
+{
+    Form f;
+    f.span = count(s);
+    if (!affords(std::ldexp(1.0, f.span)))
+        return f;
+    f.known = true;
+    // Each subset X of the component with the part of its closure in the component.
+    std::vector<std::pair<Attrs, Attrs>> sets;
+    for (Subsets x(s); x.next();)
+        sets.push_back({x.now, closed(x.now) & s});
+    for (const auto &[x, reach] : sets)
+        if (reach == s && !within_some(f.keys, x))
+            f.keys.push_back(x);
+    Attrs prime = 0;
+    for (Attrs k : f.keys)
+        prime |= k;
+    // The first X that breaks each form, from BCNF down; the highest form it is in is the one
+    // above the first form that nothing breaks.
+    const std::pair<Attrs, Attrs> *bcnf = nullptr, *third = nullptr, *second = nullptr;
+    for (const auto &p : sets) {
+        Attrs x = p.first, added = p.second & ~x, secondary = added & ~prime;
+        if (!bcnf && added != 0 && p.second != s)
+            bcnf = &p;
+        if (!third && secondary != 0 && p.second != s)
+            third = &p;
+        if (!second && secondary != 0)
+            for (Attrs k : f.keys)
+                if ((x & ~k) == 0 && x != k) {
+                    second = &p;
+                    f.key = k;
+                    break;
+                }
+    }
+    if (!bcnf) {
+        f.nf = 4;
+    } else if (!third) {
+        f.nf = 3;
+        f.x = bcnf->first;
+        f.y = bcnf->second & ~bcnf->first;
+    } else {
+        const auto *w = second ? second : third;
+        f.nf = second ? 1 : 2;
+        f.x = w->first;
+        f.y = bit(first_column(w->second & ~w->first & ~prime));
+    }
+    return f;
+}
+
+// follows: dependency i of the cover follows from the others; false, and the budget spent,
+// where the budget can't pay for it
+static bool follows(const std::vector<std::pair<Attrs, int>> &cover, size_t i)
+{
+    Attrs x = cover[i].first;
+    for (bool grew = true; grew && (x >> cover[i].second & 1) == 0;) {
+        grew = false;
+        looks_left -= static_cast<long long>(cover.size());
+        for (size_t j = 0; j < cover.size(); j++)
+            if (j != i && (cover[j].first & ~x) == 0 && (x >> cover[j].second & 1) == 0) {
+                x |= bit(cover[j].second);
+                grew = true;
+            }
+    }
+    return looks_left >= 0 && (x >> cover[i].second & 1) != 0;
+}
+
+// minimal_cover: the minimal cover of the file's dependencies into e; false where the budget
+// can't pay for it
+static bool minimal_cover(Exam &e)
+{
+    std::vector<std::pair<Attrs, int>> &cover = e.cover;
+    // Right sides split, in the order of the file.
+    for (int d = 0; d < fd_count; d++) {
+        Attrs lhs = side_set(lhs_cols[d]), rhs = side_set(rhs_cols[d]);
+        for (int c = 1; c < oszlm; c++)
+            if (rhs >> c & 1)
+                cover.push_back({lhs, c});
+    }
+    // Left sides shrunk from their first column: every set of dependencies on the way is
+    // equivalent to the file's, so that the file's closures serve.
+    for (auto &[x, a] : cover)
+        for (int c = 1; c < oszlm; c++)
+            if ((x >> c & 1) != 0 && (closed(x & ~bit(c)) >> a & 1) != 0)
+                x &= ~bit(c);
+    if (looks_left < 0)
+        return false;
+    // Dependencies that follow from the rest dropped, from the first.
+    for (size_t i = 0; i < cover.size();) {
+        if (follows(cover, i))
+            cover.erase(cover.begin() + static_cast<long>(i));
+        else
+            i++;
+        if (looks_left < 0)
+            return false;
+    }
+    e.cover_known = true;
+    return true;
+}
+
+// chased: the chase on the tableau of parts, one row each, under the file's dependencies: true
+// when a row ends with only the distinguished symbol
+static bool chased(const std::vector<Attrs> &parts)
+{
+    // The distinguished symbol is 0, row i's own is i + 1.
+    std::vector<std::array<int, COLS>> rows(parts.size());
+    for (size_t i = 0; i < parts.size(); i++)
+        for (int c = 1; c < oszlm; c++)
+            rows[i][c] = parts[i] >> c & 1 ? 0 : static_cast<int>(i) + 1;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int d = 0; d < fd_count; d++) {
+            Attrs lhs = side_set(lhs_cols[d]), rhs = side_set(rhs_cols[d]);
+            for (size_t i = 0; i < rows.size(); i++)
+                for (size_t j = i + 1; j < rows.size(); j++) {
+                    auto &one = rows[i], &other = rows[j];
+                    bool agree = true;
+                    for (int c = 1; c < oszlm; c++)
+                        agree = agree && ((lhs >> c & 1) == 0 || one[c] == other[c]);
+                    for (int c = 1; agree && c < oszlm; c++) {
+                        if ((rhs >> c & 1) == 0 || one[c] == other[c])
+                            continue;
+                        // The larger symbol goes, in the whole column.
+                        int keep = std::min(one[c], other[c]), gone = std::max(one[c], other[c]);
+                        for (auto &row : rows)
+                            row[c] = row[c] == gone ? keep : row[c];
+                        changed = true;
+                    }
+                }
+        }
+    }
+    return std::any_of(rows.begin(), rows.end(), [](const std::array<int, COLS> &row) {
+        return std::all_of(row.begin() + 1, row.begin() + oszlm, [](int s) { return s == 0; });
+    });
+}
+
+// synthesis: the 3NF synthesis from the cover into e; false where the budget can't pay for it or
+// for its checks
+static bool synthesis(Exam &e)
+{
+    std::vector<Attrs> lefts, &parts = e.parts;
+    for (const auto &[x, a] : e.cover) {
+        size_t i = std::find(lefts.begin(), lefts.end(), x) - lefts.begin();
+        if (i == lefts.size()) {
+            lefts.push_back(x);
+            parts.push_back(x);
+        }
+        parts[i] |= bit(a);
+    }
+    // A component within another goes; of equal ones the first stays.
+    std::vector<Attrs> kept;
+    for (size_t i = 0; i < parts.size(); i++) {
+        bool within = false;
+        for (size_t j = 0; j < parts.size(); j++)
+            within = within ||
+                     (j != i && (parts[i] & ~parts[j]) == 0 && (parts[i] != parts[j] || j < i));
+        if (!within)
+            kept.push_back(parts[i]);
+    }
+    parts = kept;
+    // Without a component that holds a key, the first key joins them, so that the join is whole.
+    Attrs all = every_attribute();
+    bool keyed = false;
+    for (Attrs p : parts)
+        keyed = keyed || (closed(p) & all) == all;
+    if (!keyed) {
+        e.span = e.key_span;
+        if (!e.keys_known)
+            return false;
+        parts.push_back(e.keys[0]);
+    }
+    // Its own checks: the chase for a tableau the size of the file's, beyond that the key it
+    // holds; the projections; the form of each component.
+    e.lossless = parts.size() <= ROWS - 2 ? chased(parts)
+                                          : std::any_of(parts.begin(), parts.end(), [all](Attrs p) {
+                                                return (closure_again(p) & all) == all;
+                                            });
+    double projections = static_cast<double>(parts.size()) * fd_count * fd_count;
+    e.span = count(all);
+    if (!affords(projections))
+        return false;
+    looks_left -= static_cast<long long>(projections) * (fd_count + 1);
+    e.preserving = preserves(parts);
+    e.third = true;
+    for (Attrs p : parts) {
+        Form f = normal_form(p);
+        e.span = f.span;
+        if (!f.known)
+            return false;
+        e.third = e.third && f.nf >= 3;
+    }
+    return true;
+}
+
+Exam exam(int verdict)
+{
+    Exam e;
+    fresh_closures();
+    looks_left = EXAM_LOOKS;
+    schema_keys(e);
+    for (int r = 1; r < sorm; r++)
+        e.forms.push_back(normal_form(component(r)));
+    // A better decomposition is offered where this one is lossy, loses a dependency, or has a
+    // component below 3NF.
+    Attrs reach[FDS];
+    projected_reaches(reach);
+    bool kept = true;
+    for (int d = 0; d < fd_count; d++)
+        kept = kept && (side_set(rhs_cols[d]) & ~reach[d]) == 0;
+    e.asked = verdict != 1 || !kept ||
+              std::any_of(e.forms.begin(), e.forms.end(),
+                          [](const Form &f) { return f.known && f.nf < 3; });
+    if (e.asked) {
+        e.span = count(every_attribute());
+        e.suggested = minimal_cover(e) && synthesis(e);
+    }
+    return e;
+}
