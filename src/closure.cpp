@@ -27,6 +27,7 @@ Attrs component(int r)
 struct Sides {
     Attrs lhs[FDS], rhs[FDS];
     Attrs taken[256], closed[256]; // a set and its closure, in a slot picked by the set
+    long long looks = 0;           // the closures asked for and the dependencies they looked at
     Sides()
     {
         for (int d = 0; d < fd_count; d++) {
@@ -42,6 +43,7 @@ struct Sides {
 static Attrs closure_by(Sides &sides, Attrs x)
 {
     size_t slot = x * 0x9E3779B97F4A7C15u >> 56;
+    sides.looks++;
     if (sides.taken[slot] == x)
         return sides.closed[slot];
     sides.taken[slot] = x;
@@ -52,6 +54,7 @@ static Attrs closure_by(Sides &sides, Attrs x)
     uint64_t waiting = (uint64_t(1) << fd_count) - 1; // fd_count is at most 51
     for (bool grew = true; grew;) {
         grew = false;
+        sides.looks += __builtin_popcountll(waiting);
         for (uint64_t ds = waiting; ds != 0; ds &= ds - 1) {
             int d = __builtin_ctzll(ds);
             if ((sides.lhs[d] & ~x) == 0) {
@@ -139,6 +142,11 @@ void fresh_closures()
 Attrs closure_again(Attrs x)
 {
     return closure_by(run_sides, x);
+}
+
+long long closure_looks()
+{
+    return run_sides.looks;
 }
 
 bool preserves(const std::vector<Attrs> &parts)

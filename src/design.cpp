@@ -10,11 +10,25 @@
 #include <cmath>
 
 /* The searches for keys and forms go through subsets, exponentially many in the attributes they
-   range over, and the cover's checks grow with the square of its dependencies. One budget for the
-   run bounds them all, counted in dependencies looked at: a closure under the file's dependencies
-   costs as many as there are, so that fifty dependencies cost what fifty cost. A part whose whole
-   search the budget left can't pay is not begun, and says so; the parts after it go on. */
-static long long looks_left;
+   range over, and the cover's and the suggestion's checks grow with the square of their
+   dependencies. One budget for the run bounds them all, counted in work done: a closure and each
+   dependency that it looks at, a dependency looked at by the cover's own closures, a pair of rows
+   in the suggestion's chase. A search that can't pay for one closure a subset is not begun; one
+   that passes the budget stops; either says so in place of its answer, and the parts after it go
+   on with what is left. */
+static long long other_work; // the work that is no closure under the file's dependencies
+
+// spent: the work of this run's exam so far
+static long long spent()
+{
+    return closure_looks() + other_work;
+}
+
+// over: the budget is spent
+static bool over()
+{
+    return spent() > EXAM_LOOKS;
+}
 
 // count: the attributes of set
 static int count(Attrs set)
@@ -34,16 +48,15 @@ static Attrs bit(int c)
     return Attrs(1) << c;
 }
 
-// affords: the budget left pays for closures closures under the file's dependencies
+// affords: the budget left pays for a search of closures closures, each a pass at least
 static bool affords(double closures)
 {
-    return closures * (fd_count + 1) <= static_cast<double>(looks_left);
+    return closures * (fd_count + 1) <= static_cast<double>(EXAM_LOOKS - spent());
 }
 
-// closed: x's closure under the file's dependencies, paid from the budget
+// closed: x's closure under the file's dependencies
 static Attrs closed(Attrs x)
 {
-    looks_left -= fd_count + 1;
     return closure_again(x);
 }
 
@@ -137,8 +150,13 @@ static void schema_keys(Exam &e)
         return;
     for (Subsets m(middle); m.next();) {
         Attrs k = core | m.now;
+        other_work += 1 + static_cast<long long>(e.keys.size());
         if (!within_some(e.keys, k) && (closed(k) & all) == all)
             e.keys.push_back(k);
+        if (over()) {
+            e.keys.clear();
+            return;
+        }
     }
     e.keys_known = true;
 }
@@ -149,14 +167,23 @@ Form normal_form(Attrs s)
     f.span = count(s);
     if (!affords(std::ldexp(1.0, f.span)))
         return f;
-    f.known = true;
     // Each subset X of the component with the part of its closure in the component.
     std::vector<std::pair<Attrs, Attrs>> sets;
-    for (Subsets x(s); x.next();)
+    for (Subsets x(s); x.next();) {
         sets.push_back({x.now, closed(x.now) & s});
+        if (over())
+            return f;
+    }
     for (const auto &[x, reach] : sets)
         if (reach == s && !within_some(f.keys, x))
             f.keys.push_back(x);
+    // The keys are looked at again for each subset: a search with thousands of them stops too.
+    other_work += static_cast<long long>(sets.size() * (2 * f.keys.size() + 1));
+    if (over()) {
+        f.keys.clear();
+        return f;
+    }
+    f.known = true;
     Attrs prime = 0;
     for (Attrs k : f.keys)
         prime |= k;
@@ -192,21 +219,20 @@ Form normal_form(Attrs s)
     return f;
 }
 
-// follows: dependency i of the cover follows from the others; false, and the budget spent,
-// where the budget can't pay for it
+// follows: dependency i of the cover follows from the others
 static bool follows(const std::vector<std::pair<Attrs, int>> &cover, size_t i)
 {
     Attrs x = cover[i].first;
     for (bool grew = true; grew && (x >> cover[i].second & 1) == 0;) {
         grew = false;
-        looks_left -= static_cast<long long>(cover.size());
+        other_work += static_cast<long long>(cover.size());
         for (size_t j = 0; j < cover.size(); j++)
             if (j != i && (cover[j].first & ~x) == 0 && (x >> cover[j].second & 1) == 0) {
                 x |= bit(cover[j].second);
                 grew = true;
             }
     }
-    return looks_left >= 0 && (x >> cover[i].second & 1) != 0;
+    return (x >> cover[i].second & 1) != 0;
 }
 
 // minimal_cover: the minimal cover of the file's dependencies into e; false where the budget
@@ -227,17 +253,17 @@ static bool minimal_cover(Exam &e)
         for (int c = 1; c < oszlm; c++)
             if ((x >> c & 1) != 0 && (closed(x & ~bit(c)) >> a & 1) != 0)
                 x &= ~bit(c);
-    if (looks_left < 0)
+    if (over())
         return false;
     // Dependencies that follow from the rest dropped, from the first.
-    for (size_t i = 0; i < cover.size();) {
+    for (size_t i = 0; i < cover.size() && !over();) {
         if (follows(cover, i))
             cover.erase(cover.begin() + static_cast<long>(i));
         else
             i++;
-        if (looks_left < 0)
-            return false;
     }
+    if (over())
+        return false;
     e.cover_known = true;
     return true;
 }
@@ -255,6 +281,7 @@ static bool chased(const std::vector<Attrs> &parts)
         changed = false;
         for (int d = 0; d < fd_count; d++) {
             Attrs lhs = side_set(lhs_cols[d]), rhs = side_set(rhs_cols[d]);
+            other_work += static_cast<long long>(rows.size() * rows.size());
             for (size_t i = 0; i < rows.size(); i++)
                 for (size_t j = i + 1; j < rows.size(); j++) {
                     auto &one = rows[i], &other = rows[j];
@@ -319,11 +346,9 @@ static bool synthesis(Exam &e)
                                           : std::any_of(parts.begin(), parts.end(), [all](Attrs p) {
                                                 return (closure_again(p) & all) == all;
                                             });
-    double projections = static_cast<double>(parts.size()) * fd_count * fd_count;
     e.span = count(all);
-    if (!affords(projections))
+    if (!affords(static_cast<double>(parts.size()) * fd_count))
         return false;
-    looks_left -= static_cast<long long>(projections) * (fd_count + 1);
     e.preserving = preserves(parts);
     e.third = true;
     for (Attrs p : parts) {
@@ -340,7 +365,7 @@ Exam exam(int verdict)
 {
     Exam e;
     fresh_closures();
-    looks_left = EXAM_LOOKS;
+    other_work = 0;
     schema_keys(e);
     for (int r = 1; r < sorm; r++)
         e.forms.push_back(normal_form(component(r)));

@@ -164,11 +164,13 @@ void projected_reaches(Attrs *reach); // every left side's closure under the pro
 int two_part_lossless();      // two components: 1 when their common attributes determine one's rest
 void fresh_closures();        // a run of closures under the file's dependencies begins
 Attrs closure_again(Attrs x); // x's closure under them, in that run
+long long closure_looks();    // the closures of that run and the dependencies they looked at
 bool preserves(const std::vector<Attrs> &parts); // the projections onto the components of parts
                                                  // imply every dependency, in that run
 
 // design.cpp
-const long long EXAM_LOOKS = 1 << 22; // the dependencies that the exam's closures look at, at most
+const long long EXAM_LOOKS = 1 << 20; // the work of the exam's searches, at most: closures and
+                                      // the dependencies they look at
 struct Form {                         // a component's normal form
     bool known = false;               // found within the budget
     int span = 0;                     // the attributes its search ranges over

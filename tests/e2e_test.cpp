@@ -1834,6 +1834,18 @@ TEST(Examples, RunToTheVerdictInTheirNames)
                       std::string::npos)
                 << "the short test gives the tableau's verdict";
         }
+        // The rest of the exam: the keys and every component's form; an example named for a
+        // form shows it.
+        EXPECT_NE(traced.find(eol("\n\nKulcs")), std::string::npos) << traced;
+        EXPECT_NE(traced.find(eol("\n\nNormálformák:\n")), std::string::npos) << traced;
+        std::string flat = traced; // the prose unwrapped
+        for (size_t at; (at = flat.find(eol("\n    "))) != std::string::npos;)
+            flat.replace(at, eol("\n    ").size(), " ");
+        for (const char *form : {"2NF, de nem 3NF", "1NF, de nem 2NF"})
+            EXPECT_EQ(flat.find(form) != std::string::npos,
+                      name.find(std::string(form, 3) == "2NF" ? "-2nf-" : "-1nf-") !=
+                          std::string::npos)
+                << form;
         fs::remove_all(dir);
         seen++;
     }

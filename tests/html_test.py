@@ -45,14 +45,25 @@ class Dom(html.parser.HTMLParser):
         self.tables, self.tags, self.verdict = [], [], None
         self.row = self.cell = None
         self.in_del = self.in_verdict = False
+        self.forms, self.synthesis = [], []  # the td.nf cells; the suggestion's cells
+        self.in_nf = self.in_synthesis = False
+        self.table = []  # the classes of the table at hand
 
     def handle_starttag(self, tag, attrs):
         a = dict(attrs)
         self.tags.append(tag)
         classes = (a.get("class") or "").split()
+        if tag == "table":
+            self.table = classes
+        if tag == "td" and "nf" in classes:
+            self.in_nf = True
+            self.forms.append("")
+        elif tag == "td" and "synthesis" in self.table:
+            self.in_synthesis = True
+            self.synthesis.append("")
         if tag == "table" and "tableau" in classes:
             self.tables.append([])
-        elif tag == "tr" and self.tables is not None and self.tables:
+        elif tag == "tr" and "tableau" in self.table:
             self.row = {"classes": classes, "cells": []}
             self.tables[-1].append(self.row)
         elif tag in ("td", "th") and self.row is not None:
@@ -68,12 +79,19 @@ class Dom(html.parser.HTMLParser):
             self.in_del = False
         elif tag in ("td", "th"):
             self.cell = None
+            self.in_nf = self.in_synthesis = False
+        if tag == "table":
+            self.table = []
         elif tag == "tr":
             self.row = None
         elif tag == "p":
             self.in_verdict = False
 
     def handle_data(self, data):
+        if self.in_nf:
+            self.forms[-1] += data
+        elif self.in_synthesis:
+            self.synthesis[-1] += data
         if self.cell is not None:
             self.cell["del" if self.in_del else "text"] += data
         if self.in_verdict:
@@ -170,6 +188,16 @@ def check_page(name, lossless, folder, out_name, shown_names):
     headers = [c["text"] for c in final[0]["cells"]] if final else []
     for n in shown_names:
         expect(n in headers, f"name {n!r} not shown as text: {headers}")
+    # The exam: each component's form in its own cell, the suggestion's components in a table.
+    flat = trace.replace("\n    ", " ")
+    part = flat[flat.index("\nNormálformák:\n"):].split("\n\n")[0].split("\n")[2:]
+    forms = [m.group(1) if m else "?"
+             for m in (re.search(r"; (BCNF|3NF|2NF|1NF)[.,]", line) for line in part)]
+    expect(dom.forms == forms, f"forms {dom.forms}, not {forms}")
+    suggestion = re.search(r"^Javaslat \(3NF-szintézis\): (r1 = .*)$", flat, re.M)
+    parts = ["{" + p.split(" = ")[1] + "}" for p in suggestion.group(1).split("; ")] \
+        if suggestion else []
+    expect(dom.synthesis == parts, f"suggestion {dom.synthesis}, not {parts}")
     expect("script" not in dom.tags, "a script element")
     shot = os.path.join(folder, "shot.png")
     subprocess.run([BROWSER, *FLAGS, "--window-size=1000,1400", "--screenshot=" + shot,

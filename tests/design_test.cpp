@@ -1,0 +1,367 @@
+// design_test.cpp: the keys, the normal forms and the synthesis, on textbook cases line by line,
+// and against brute force on generated inputs: every subset enumerated, the definitions applied
+// as the books state them, the suggestion checked by the program's own chase.
+#include "support.h"
+
+#include "tableau.h"
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+// exam_text: the exam's lines of the input read by load, each part after an empty line
+std::string exam_text(int verdict)
+{
+    std::string text;
+    for (const auto &part : exam_parts(exam(verdict))) {
+        text += "\n";
+        for (const std::string &line : part)
+            text += line + "\n";
+    }
+    return text;
+}
+
+TEST_F(Run, ExamOfTextbookCases)
+{
+    struct Case {
+        const char *name;
+        std::string input;
+        std::string want; // the exam's lines
+    };
+    const std::vector<Case> cases = {
+        // Ullman, Principles of Database and Knowledge-Base Systems, the chase's example: columns
+        // A, D, B, E, C as the components name them.
+        {"ullman", "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n",
+         "\nKulcs: {B,E}\n"
+         "\nNormálformák:\n"
+         "r1 = A,D: kulcs: {A}; BCNF.\n"
+         "r2 = A,B: kulcs: {A,B}; BCNF.\n"
+         "r3 = B,E: kulcs: {B,E}; BCNF.\n"
+         "r4 = C,D,E: kulcsok: {D,E}, {E,C}; 3NF, de nem BCNF: C->D sérti, mert {C} nem "
+         "szuperkulcs.\n"
+         "r5 = A,E: kulcs: {A,E}; BCNF.\n"
+         "\nMinimális fedés: A->C; B->C; C->D; D,E->C; E,C->A\n"
+         "Javaslat (3NF-szintézis): r1 = B,C; r2 = D,E,C; r3 = A,E,C; r4 = B,E\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+        // A transitive dependency (Elmasri–Navathe, EMP_DEPT): the whole schema as one
+        // component, in 2NF but not 3NF.
+        {"transitive", "A,B,C,D\n\nA,B->C\nC->D\n",
+         "\nKulcs: {A,B}\n"
+         "\nNormálformák:\n"
+         "r1 = A,B,C,D: kulcs: {A,B}; 2NF, de nem 3NF: C->D sérti, mert {C} nem szuperkulcs, és "
+         "D másodlagos attribútum.\n"
+         "\nMinimális fedés: A,B->C; C->D\n"
+         "Javaslat (3NF-szintézis): r1 = A,B,C; r2 = C,D\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+        // A partial dependency (Elmasri–Navathe, EMP_PROJ): below 2NF.
+        {"partial", "A,B,C\nA,B\n\nB->C\n",
+         "\nKulcs: {A,B}\n"
+         "\nNormálformák:\n"
+         "r1 = A,B,C: kulcs: {A,B}; 1NF, de nem 2NF: B->C sérti, mert {B} valódi része egy "
+         "kulcsnak ({A,B}), és C másodlagos attribútum.\n"
+         "r2 = A,B: kulcs: {A,B}; BCNF.\n"
+         "\nMinimális fedés: B->C\n"
+         "Javaslat (3NF-szintézis): r1 = B,C; r2 = A,B\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+        // Street, city and zip code (Ullman–Widom): 3NF, never BCNF without losing a
+        // dependency; nothing is suggested for a lossless, preserving decomposition in 3NF.
+        {"street_city_zip", "Street,City,Zip\n\nStreet,City->Zip\nZip->City\n",
+         "\nKulcsok: {Street,City}, {Street,Zip}\n"
+         "\nNormálformák:\n"
+         "r1 = Street,City,Zip: kulcsok: {Street,City}, {Street,Zip}; 3NF, de nem BCNF: "
+         "Zip->City sérti, mert {Zip} nem szuperkulcs.\n"},
+        // A redundant dependency and a left side that shrinks (Garcia-Molina–Ullman–Widom):
+        // A->C follows from A->B, B->C; A,B->D shrinks to A->D.
+        {"cover_drops_and_shrinks", "A,B\nC,D\n\nA->B\nB->C\nA->C\nA,B->D\n",
+         "\nKulcs: {A}\n"
+         "\nNormálformák:\n"
+         "r1 = A,B: kulcs: {A}; BCNF.\n"
+         "r2 = C,D: kulcs: {C,D}; BCNF.\n"
+         "\nMinimális fedés: A->B; B->C; A->D\n"
+         "Javaslat (3NF-szintézis): r1 = A,B,D; r2 = B,C\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+        // Without a dependency a lossy decomposition gets the whole schema back.
+        {"no_dependency", "A,B\nB,C\n\n",
+         "\nKulcs: {A,B,C}\n"
+         "\nNormálformák:\n"
+         "r1 = A,B: kulcs: {A,B}; BCNF.\n"
+         "r2 = B,C: kulcs: {B,C}; BCNF.\n"
+         "\nMinimális fedés: nincs függőség\n"
+         "Javaslat (3NF-szintézis): r1 = A,B,C\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+        // Two keys of the schema, and a synthesis whose components hold none: the first joins.
+        // C->B and C->A make one component; A->C's is within it.
+        {"keys_and_a_key_added", "A,B,C,D,E\n\nA->B\nC->B\nB->D\nA->C\nC->A\n",
+         "\nKulcsok: {A,E}, {C,E}\n"
+         "\nNormálformák:\n"
+         "r1 = A,B,C,D,E: kulcsok: {A,E}, {C,E}; 1NF, de nem 2NF: A->B sérti, mert {A} valódi "
+         "része egy kulcsnak ({A,E}), és B másodlagos attribútum.\n"
+         "\nMinimális fedés: C->B; B->D; A->C; C->A\n"
+         "Javaslat (3NF-szintézis): r1 = A,B,C; r2 = B,D; r3 = A,E\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+        // A cycle of 26 attributes: every one of them is a key, and the search for keys ranges
+        // over them all, past the budget; the component of two still gets its form, the whole
+        // one does not, and the suggestion needs no key (its components hold one).
+        {"past_the_budget",
+         [] {
+             std::string all, deps;
+             for (char c = 'A'; c <= 'Z'; c++) {
+                 all += std::string(c == 'A' ? "" : ",") + c;
+                 deps += std::string(1, c) + "->" + (c == 'Z' ? 'A' : char(c + 1)) + "\n";
+             }
+             return all + "\nA,B\n\n" + deps + "A,B->C\n";
+         }(),
+         "\nKulcsok: nem vizsgálható: túl sok részhalmaz (26 attribútum)\n"
+         "\nNormálformák:\n"
+         "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z: nem vizsgálható: túl sok "
+         "részhalmaz (26 attribútum)\n"
+         "r2 = A,B: kulcsok: {A}, {B}; BCNF.\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(load(c.input));
+        int verdict = vm_e();
+        ASSERT_GE(verdict, 0);
+        EXPECT_EQ(exam_text(verdict), c.want);
+    }
+}
+
+using Set = uint64_t;
+using Deps = std::vector<std::pair<Set, Set>>;
+
+// closure_of: x's closure under deps, by the textbook loop
+Set closure_of(Set x, const Deps &deps)
+{
+    for (Set before = ~x; before != x;) {
+        before = x;
+        for (const auto &[l, r] : deps)
+            if ((l & ~x) == 0)
+                x |= r;
+    }
+    return x;
+}
+
+// columns: the columns of a set, in order
+std::vector<int> columns(Set s)
+{
+    std::vector<int> cols;
+    for (int c = 1; c < 64; c++)
+        if (s >> c & 1)
+            cols.push_back(c);
+    return cols;
+}
+
+// in_order: every subset of s, sorted by size, then by their column lists compared in order
+std::vector<Set> in_order(Set s)
+{
+    std::vector<Set> all;
+    for (Set x = s;; x = (x - 1) & s) {
+        all.push_back(x);
+        if (x == 0)
+            break;
+    }
+    std::sort(all.begin(), all.end(), [](Set a, Set b) {
+        std::vector<int> ca = columns(a), cb = columns(b);
+        return ca.size() != cb.size() ? ca.size() < cb.size() : ca < cb;
+    });
+    return all;
+}
+
+// keys_of: the minimal subsets of s whose closure holds s, in order
+std::vector<Set> keys_of(Set s, const Deps &deps)
+{
+    std::vector<Set> keys;
+    for (Set x : in_order(s)) {
+        if ((s & ~closure_of(x, deps)) != 0)
+            continue;
+        bool minimal = true;
+        for (Set y : in_order(x))
+            minimal = minimal && (y == x || (s & ~closure_of(y, deps)) != 0);
+        if (minimal)
+            keys.push_back(x);
+    }
+    return keys;
+}
+
+// Brute: a component's form and witness by the books' definitions
+struct Brute {
+    int nf;
+    Set x = 0, y = 0, key = 0;
+};
+
+Brute brute_form(Set s, const Deps &deps)
+{
+    std::vector<Set> keys = keys_of(s, deps);
+    Set prime = 0;
+    for (Set k : keys)
+        prime |= k;
+    auto added = [&](Set x) { return closure_of(x, deps) & s & ~x; };
+    auto super = [&](Set x) { return (s & ~closure_of(x, deps)) == 0; };
+    auto low = [](Set a) { return a & (~a + 1); };
+    for (Set x : in_order(s))
+        for (Set k : keys)
+            if ((x & ~k) == 0 && x != k && (added(x) & ~prime) != 0)
+                return {1, x, low(added(x) & ~prime), k};
+    for (Set x : in_order(s))
+        if (!super(x) && (added(x) & ~prime) != 0)
+            return {2, x, low(added(x) & ~prime)};
+    for (Set x : in_order(s))
+        if (!super(x) && added(x) != 0)
+            return {3, x, added(x)};
+    return {4};
+}
+
+// random_side: a non-empty set of up to most of the columns 1 … attrs
+Set random_side(std::mt19937 &gen, int attrs, int most)
+{
+    Set s = 0;
+    int n = 1 + static_cast<int>(gen() % most);
+    for (int i = 0; i < n; i++)
+        s |= Set(1) << (1 + gen() % attrs);
+    return s;
+}
+
+// text_of: the set's names (A for column 1, …) joined by commas, in column order
+std::string text_of(Set s)
+{
+    std::string t;
+    for (int c : columns(s))
+        t += (t.empty() ? "" : ",") + std::string(1, static_cast<char>('A' + c - 1));
+    return t;
+}
+
+// chased_lossless: the program's own chase, on a tableau of the parts under the file's
+// dependencies
+bool chased_lossless(const std::vector<Set> &parts)
+{
+    int columns = oszlm;
+    std::string names[COLS];
+    for (int c = 1; c < columns; c++)
+        names[c] = tabla[0][c];
+    init_tabla();
+    oszlm = columns;
+    sorm = static_cast<int>(parts.size()) + 1;
+    for (int c = 1; c < columns; c++)
+        tabla[0][c] = names[c];
+    for (int r = 1; r < sorm; r++)
+        for (int c = 1; c < columns; c++)
+            if (parts[r - 1] >> c & 1)
+                tabla[r][c] = "0";
+    comps_from_tableau();
+    fixpoint();
+    return lossless() == 1;
+}
+
+// Generated inputs, up to 7 attributes, 5 components and 6 dependencies: the keys, the forms and
+// their witnesses as brute force finds them; every suggestion lossless by the chase, preserving
+// by the projections written out, in 3NF in every component, from a cover that is equivalent to
+// the file's dependencies and minimal.
+TEST_F(Run, ExamAgreesWithBruteForce)
+{
+    std::mt19937 gen(36);
+    int below[5] = {}, suggested = 0;
+    for (int iter = 0; iter < 1500; iter++) {
+        SCOPED_TRACE(iter);
+        int attrs = 1 + static_cast<int>(gen() % 7);
+        Set all = (Set(1) << (attrs + 1)) - 2;
+        // One component of every attribute, or random ones and one of the attributes they miss.
+        std::vector<Set> comps = {all};
+        int n = 1 + static_cast<int>(gen() % 5);
+        if (n > 1 || gen() % 2 == 0) {
+            comps.clear();
+            Set seen = 0;
+            for (int i = 0; i < n; i++) {
+                Set s = random_side(gen, attrs, attrs);
+                comps.push_back(s);
+                seen |= s;
+            }
+            comps.push_back(all & ~seen);
+            if (comps.back() == 0)
+                comps.pop_back();
+        }
+        Deps deps;
+        int fds = static_cast<int>(gen() % 7);
+        for (int d = 0; d < fds; d++)
+            deps.push_back({random_side(gen, attrs, 3), random_side(gen, attrs, 2)});
+        std::string text;
+        for (Set s : comps)
+            text += text_of(s) + "\n";
+        text += "\n";
+        for (const auto &[l, r] : deps)
+            text += text_of(l) + "->" + text_of(r) + "\n";
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(load(text));
+        int verdict = vm_e();
+        ASSERT_GE(verdict, 0);
+        // The sets by columns, which come as the components first name the letters.
+        auto by_columns = [](Set letters) {
+            Set s = 0;
+            for (int l : columns(letters))
+                s |= Set(1) << keres(tabla[0], std::string(1, static_cast<char>('A' + l - 1)));
+            return s;
+        };
+        for (Set &s : comps)
+            s = by_columns(s);
+        for (auto &[l, r] : deps) {
+            l = by_columns(l);
+            r = by_columns(r);
+        }
+        Exam e = exam(verdict);
+        ASSERT_TRUE(e.keys_known);
+        EXPECT_EQ(e.keys, keys_of(all, deps));
+        ASSERT_EQ(e.forms.size(), comps.size());
+        for (size_t r = 0; r < comps.size(); r++) {
+            const Form &f = e.forms[r];
+            Brute b = brute_form(comps[r], deps);
+            ASSERT_TRUE(f.known);
+            EXPECT_EQ(f.keys, keys_of(comps[r], deps)) << "r" << r + 1;
+            EXPECT_EQ(f.nf, b.nf) << "r" << r + 1;
+            EXPECT_EQ(f.x, b.x) << "r" << r + 1;
+            EXPECT_EQ(f.y, b.y) << "r" << r + 1;
+            EXPECT_EQ(f.key, b.key) << "r" << r + 1;
+            below[f.nf]++;
+        }
+        if (!e.asked)
+            continue;
+        ASSERT_TRUE(e.suggested);
+        suggested++;
+        // The cover: single right sides, equivalent to the file's dependencies, nothing in it
+        // that can go.
+        Deps cover;
+        for (const auto &[x, a] : e.cover)
+            cover.push_back({x, Set(1) << a});
+        for (const auto &[l, r] : deps)
+            EXPECT_EQ(r & ~closure_of(l, cover), 0u) << "the cover implies every dependency";
+        for (size_t i = 0; i < cover.size(); i++) {
+            const auto &[x, a] = cover[i];
+            EXPECT_EQ(a & ~closure_of(x, deps), 0u) << "the file implies the cover";
+            Deps rest = cover;
+            rest.erase(rest.begin() + static_cast<long>(i));
+            EXPECT_NE(a & ~closure_of(x, rest), 0u) << "no dependency follows from the rest";
+            for (int c : columns(x))
+                EXPECT_NE(a & ~closure_of(x & ~(Set(1) << c), deps), 0u) << "no attribute can go";
+        }
+        // The suggestion, by definitions of its own.
+        EXPECT_TRUE(e.lossless && e.preserving && e.third);
+        Deps projected;
+        for (Set p : e.parts) {
+            EXPECT_GE(brute_form(p, deps).nf, 3);
+            for (Set x : in_order(p))
+                projected.push_back({x, closure_of(x, deps) & p});
+        }
+        for (const auto &[l, r] : deps)
+            EXPECT_EQ(r & ~closure_of(l, projected), 0u) << "a dependency lost";
+        EXPECT_TRUE(chased_lossless(e.parts));
+    }
+    // Every form comes up often enough for the comparison to mean something.
+    for (int nf = 1; nf <= 4; nf++)
+        EXPECT_GT(below[nf], 20) << nf;
+    EXPECT_GT(suggested, 200);
+}
+
+} // namespace
