@@ -240,6 +240,13 @@ static std::string visible(std::string_view name)
     return text;
 }
 
+// quoted_name: a name from the file in quotes, with its article: "az \"E-mail\""
+static std::string quoted_name(std::string_view name)
+{
+    std::string text = shown(name);
+    return article(text) + " \"" + text + "\"";
+}
+
 // name_slip: what looks like a slip in a name as read, for a warning; empty when nothing does
 std::string name_slip(std::string_view name)
 {
@@ -247,7 +254,7 @@ std::string name_slip(std::string_view name)
         return "";
     if (name.empty())
         return "üres név: két vessző egymás után, vagy vessző a sor elején vagy végén";
-    std::string quoted = "a \"" + shown(name) + "\" név";
+    std::string quoted = quoted_name(name) + " név";
     if (trimmed(name).empty())
         return quoted + " csak szóközből vagy tabulátorból áll";
     if (blank(name.front()) || blank(name.back()))
@@ -354,21 +361,21 @@ static void warn_component(int r, const std::string &line, const std::string *na
     if (n == 1 && trimmed(names[0]).empty())
         slip = "a csak szóközt vagy tabulátort tartalmazó sor komponens lett; üres sort akart?";
     else if (line.find("->") != std::string::npos)
-        slip = "a \"" + shown(line) +
-               "\" sor komponens lett, nem függőség; hiányzik előtte az üres sor?";
+        slip =
+            quoted_name(line) + " sor komponens lett, nem függőség; hiányzik előtte az üres sor?";
     for (int l = 0; slip.empty() && l < n; l++)
         slip = name_slip(names[l]);
     // A semicolon or a blank between two names: another separator than the comma.
     for (int l = 0; slip.empty() && l < n; l++)
         if (parts(names[l]).size() > 1)
-            slip = "a \"" + shown(names[l]) + "\" névben " +
+            slip = quoted_name(names[l]) + " névben " +
                    (names[l].find(';') != std::string::npos ? "pontosvessző" : "szóköz") +
                    " áll: az attribútumokat vessző választja el";
     // On a left side the hyphen of a new name would begin the arrow.
     for (int l = 0; slip.empty() && l < n; l++)
         if (names[l].find('-') != std::string::npos && column_of(names[l]) == 0)
-            slip = "a \"" + shown(names[l]) +
-                   "\" névben kötőjel áll: a függőségek bal oldalán a kötőjel a nyíl kezdete";
+            slip = quoted_name(names[l]) +
+                   " névben kötőjel áll: a függőségek bal oldalán a kötőjel a nyíl kezdete";
     if (!slip.empty())
         figyelmeztet(inp_name, r, slip);
 }

@@ -105,7 +105,9 @@ extern const Invisible INVISIBLES[3]; // the no-break space (first), the zero-wi
 const Invisible *invisible_char(std::string_view text); // the one that text starts with, or null
 std::string shown(std::string_view name); // a name from the file as UTF-8, control characters
                                           // written out as \t, \0, \xNN, cut after NAME_CUT
-std::string decoded(std::string_view text, size_t most);   // the same, cut after most
+std::string decoded(std::string_view text, size_t most); // the same, cut after most
+std::string article(std::string_view word); // "az" or "a", as the word (a name, a symbol, a
+                                            // number, a set) is read aloud
 std::string path_text(const std::filesystem::path &file);  // a file name as UTF-8
 std::string shown_path(const std::filesystem::path &file); // the same, control characters and
                                                            // bytes of no UTF-8 written out

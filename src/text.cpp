@@ -4,6 +4,7 @@
 #include "tableau.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -527,6 +528,59 @@ bool utf8_input()
         input_at = back;
     }
     return input_utf8;
+}
+
+/* The article before a word, as it is read aloud: "az" before a vowel, else "a". A word is read
+   by its first letter; a symbol (one letter, alone or followed by digits: r2, b10, A) and an
+   abbreviation (capitals only: FK) by the name of their first letter, which starts with a vowel
+   for f, l, m, n, r, s, x and y too (ef, el, …, iksz, ipszilon); a number by its leading number
+   (öt…, egy, ezer, egymillió, egymilliárd). Letters are those of ASCII and the accented ones of
+   Hungarian; a blank, punctuation or another character first takes "a". A name is read as it is
+   shown, up to the first character written out (\x0D, \u00A0), which is not read aloud; a set
+   takes the article of its first name. */
+static const char *const VOWELS_LOWER[] = {"á", "é", "í", "ó", "ö", "ő", "ú", "ü", "ű"};
+static const char *const VOWELS_UPPER[] = {"Á", "É", "Í", "Ó", "Ö", "Ő", "Ú", "Ü", "Ű"};
+
+// accented: 1 when text starts with a lower-case accented vowel of Hungarian, 2 for a capital,
+// else 0
+static int accented(std::string_view text)
+{
+    for (int k = 0; k < 9; k++) {
+        if (text.substr(0, 2) == VOWELS_LOWER[k])
+            return 1;
+        if (text.substr(0, 2) == VOWELS_UPPER[k])
+            return 2;
+    }
+    return 0;
+}
+
+std::string article(std::string_view word)
+{
+    std::string_view text = word.substr(0, std::max<size_t>(1, word.find('\\')));
+    auto digit = [](char ch) { return ch >= '0' && ch <= '9'; };
+    if (text.empty())
+        return "a";
+    if (digit(text[0])) {
+        size_t n = 0;
+        while (n < text.size() && digit(text[n]))
+            n++;
+        bool one = text[0] == '1' && (n == 1 || n == 4 || n == 7 || n == 10);
+        return text[0] == '5' || one ? "az" : "a";
+    }
+    char first = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    bool ascii = first >= 'a' && first <= 'z';
+    if (!ascii)
+        return accented(text) != 0 ? "az" : "a";
+    // A symbol or an abbreviation: no lower-case letter after the first, digits only after
+    // one letter.
+    std::string_view rest = text.substr(1);
+    bool symbol = std::all_of(rest.begin(), rest.end(), digit);
+    bool capitals = text[0] != first;
+    for (size_t i = 0; capitals && i < text.size(); i++)
+        capitals = !(text[i] >= 'a' && text[i] <= 'z') && accented(text.substr(i)) != 1;
+    if ((symbol || capitals) && std::string_view("flmnrsxy").find(first) != std::string_view::npos)
+        return "az";
+    return std::string_view("aeiou").find(first) != std::string_view::npos ? "az" : "a";
 }
 
 std::string shown(std::string_view name)

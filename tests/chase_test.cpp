@@ -117,7 +117,7 @@ TEST_F(Run, UnknownNameIsRefusedAfterTheEcho)
              "végén\n" + at4 + "ismeretlen attribútum: \"\" (vessző a sor végén?)\n",
          "1;  => 2; -1; \n\n"},
         {"A\t->B\n",
-         at4 + "figyelmeztetés: a \"A\\t\"" + blank + "\"A\"?)\n" + at4 +
+         at4 + "figyelmeztetés: az \"A\\t\"" + blank + "\"A\"?)\n" + at4 +
              "ismeretlen attribútum: \"A\\t\" (talán \"A\"?)\n",
          "-1;  => 2; \n\n"},
         {"A->\x01\x7F\n",

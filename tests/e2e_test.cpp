@@ -499,7 +499,7 @@ const std::vector<Row> &rows()
              NO_DEPENDENCY(3),
          0, "A,B\nB,C\nB->C\n\n\n" + NOT_OK},
         {"slip_empty_line_forgotten_before_a_long_left_side", io, "", "A,B\nB,C\nA,B->C\n", "\n",
-         "lossless: in.txt:3: figyelmeztetés: a \"A,B->C\" sor komponens lett, nem függőség; "
+         "lossless: in.txt:3: figyelmeztetés: az \"A,B->C\" sor komponens lett, nem függőség; "
          "hiányzik előtte az üres sor?\n" +
              NO_DEPENDENCY(3),
          0, "A,B\nB,C\nA,B->C\n\n\n" + NOT_OK},
@@ -1277,13 +1277,13 @@ const std::vector<Row> &rows()
          OVERVIEW_ECHO, "", 0, std::string(1 << 20, 'x') + ",B\nB,C\n\nB->C\n\n\n" + OK},
         {"nul_and_high_bytes_in_names", io, "", bytes("A\0B,\xE9\n\n\xE9->A\0B\n"),
          "2;  => 1; \n\n",
-         warning(1, "a \"A\\0B\" névben vezérlőkarakter áll") +
-             warning(3, "a \"A\\0B\" névben vezérlőkarakter áll"),
+         warning(1, "az \"A\\0B\" névben vezérlőkarakter áll") +
+             warning(3, "az \"A\\0B\" névben vezérlőkarakter áll"),
          0, bytes("A\0B,\xE9\n\n\xE9->A\0B\n\n\n") + OK},
         {"unknown_name_of_nul_and_high_bytes", io, "", bytes("A,B\n\n\xE9\0->A\n"),
          "-1;  => 1; \n\n",
          // 0xE9 is an é in the single-byte code page; the message shows it in UTF-8.
-         warning(3, "a \"\xC3\xA9\\0\" névben vezérlőkarakter áll") +
+         warning(3, "az \"\xC3\xA9\\0\" névben vezérlőkarakter áll") +
              "lossless: in.txt:3: ismeretlen attribútum: \"\xC3\xA9\\0\"\n",
          1},
         {"nothing_but_line_breaks", io, "", "\n\n\n\n", "\n", NO_COMPONENT, 0,
@@ -1462,7 +1462,7 @@ const std::vector<Row> &rows()
          "el: \"ABC\" helyett A,B,C?)\n",
          1},
         {"hyphen_in_a_name", io, "", "Név,E-mail\nE-mail,Cím\n\nE-mail->Cím\n", "-1;  => -1; \n\n",
-         warning(1, "a \"E-mail\" névben kötőjel áll: a függőségek bal oldalán a kötőjel a nyíl "
+         warning(1, "az \"E-mail\" névben kötőjel áll: a függőségek bal oldalán a kötőjel a nyíl "
                     "kezdete") +
              "lossless: in.txt:4: ismeretlen attribútum: \"E\" (a bal oldalon a \"-\" a nyíl "
              "kezdete: kötőjeles név?)\n",
@@ -1551,8 +1551,9 @@ const std::vector<Row> &rows()
          "",
          "R(A,B,C)\nA,B\nB,C\n\nB->C\n",
          "2;  => 5; \n\n",
-         warning(1, "a \"R(A\" névben zárójel áll: a séma jelölését (R(…)) nem kell a fájlba írni, "
-                    "csak az attribútumokat"),
+         warning(1,
+                 "az \"R(A\" névben zárójel áll: a séma jelölését (R(…)) nem kell a fájlba írni, "
+                 "csak az attribútumokat"),
          0,
          "R(A,B,C)\nA,B\nB,C\n\nB->C\n\n\n" + NOT_OK},
         {"braces_in_a_dependency",
@@ -1579,7 +1580,7 @@ const std::vector<Row> &rows()
          "",
          "A;B\nB,C\n\nA->C\n",
          "-1;  => 3; \n\n",
-         warning(1, "a \"A;B\" névben pontosvessző áll: az attribútumokat vessző választja el") +
+         warning(1, "az \"A;B\" névben pontosvessző áll: az attribútumokat vessző választja el") +
              "lossless: in.txt:4: ismeretlen attribútum: \"A\" (az attribútumokat vessző "
              "választja el: \"A;B\" helyett A,B?)\n",
          1},
@@ -1588,7 +1589,7 @@ const std::vector<Row> &rows()
          "",
          "A B\nA,C\n\nB->C\n",
          "-1;  => 3; \n\n",
-         warning(1, "a \"A B\" névben szóköz áll: az attribútumokat vessző választja el") +
+         warning(1, "az \"A B\" névben szóköz áll: az attribútumokat vessző választja el") +
              "lossless: in.txt:4: ismeretlen attribútum: \"B\" (az attribútumokat vessző "
              "választja el: \"A B\" helyett A,B?)\n",
          1},
@@ -1656,7 +1657,7 @@ const std::vector<Row> &rows()
          "",
          "A,B\nB,C\n\nX\uFEFF->C\n",
          "-1;  => 3; \n\n",
-         warning(4, "a \"X\\uFEFF\" névben láthatatlan karakter áll (U+FEFF, bájtsorrend-jel)") +
+         warning(4, "az \"X\\uFEFF\" névben láthatatlan karakter áll (U+FEFF, bájtsorrend-jel)") +
              "lossless: in.txt:4: ismeretlen attribútum: \"X\\uFEFF\" (láthatatlan karakter: "
              "U+FEFF?)\n",
          1},

@@ -214,7 +214,7 @@ TEST_F(Run, Windows1250LettersShownRight)
     watch_chase();
     EXPECT_EQ(vm_e(), 1);
     const std::string at1 = "lossless: " + inp_name.string() + ":1: figyelmeztetés: ";
-    EXPECT_EQ(err.str(), at1 + "a \"" + shown_letters + " \" név elején vagy végén szóköz vagy " +
+    EXPECT_EQ(err.str(), at1 + "az \"" + shown_letters + " \" név elején vagy végén szóköz vagy " +
                              "tabulátor áll (talán \"" + shown_letters + "\"?)\n");
     out.str("");
     print_trace(1);
@@ -237,7 +237,7 @@ TEST_F(Run, SlipsAmongTheFirstBytesOfALongComponentName)
         SCOPED_TRACE(c.second);
         err.str("");
         ASSERT_TRUE(load(c.first + ",C\nC,D\n\nC->D\n"));
-        EXPECT_NE(err.str().find(":1: figyelmeztetés: a \""), std::string::npos) << err.str();
+        EXPECT_NE(err.str().find(":1: figyelmeztetés: az \""), std::string::npos) << err.str();
         EXPECT_NE(err.str().find(c.second), std::string::npos) << err.str();
     }
 }
@@ -294,7 +294,7 @@ TEST_F(Run, HintsAndOneWarningALine)
          at4 + "ismeretlen attribútum: \"B\" (talán \" B\"? a komponens sorában a vessző után "
                "szóköz áll)\n"},
         {"two slips, one warning", "A,B\nB,C\n\nA ,B ->C\n",
-         at4 + "figyelmeztetés: a \"A \" név elején vagy végén szóköz vagy tabulátor áll (talán " +
+         at4 + "figyelmeztetés: az \"A \" név elején vagy végén szóköz vagy tabulátor áll (talán " +
              "\"A\"?)\n" + at4 + "ismeretlen attribútum: \"A \" (talán \"A\"?)\n"},
         {"DEL is a control character", "A,B\nB,C\n\nA->B\x7F\n",
          at4 + "figyelmeztetés: a \"B\\x7F\" névben vezérlőkarakter áll\n" + at4 +
@@ -329,7 +329,7 @@ TEST_F(Run, BareHyphenIsNoArrow)
     err.str("");
     ASSERT_TRUE(load("A-B,C\nC,D\n\nC->D\n"));
     EXPECT_EQ(err.str(), "lossless: " + inp_name.string() +
-                             ":1: figyelmeztetés: a \"A-B\" névben kötőjel áll: a függőségek bal "
+                             ":1: figyelmeztetés: az \"A-B\" névben kötőjel áll: a függőségek bal "
                              "oldalán a kötőjel a nyíl kezdete\n");
 }
 
@@ -494,7 +494,7 @@ TEST_P(Reads, MessagesShowNamesInTheWholeFilesEncoding)
         EXPECT_EQ(verdict_bytes(head + c.tail),
                   c.utf8 ? "vesztes\xC3\xA9gmentes" : "vesztes\xE9gmentes");
         const std::string name = c.utf8 ? "A\xC3\xA9 " : "A\xC4\x82\xC2\xA9 "; // Ă and ©
-        EXPECT_NE(err.str().find(":1: figyelmeztetés: a \"" + name + "\" név elején"),
+        EXPECT_NE(err.str().find(":1: figyelmeztetés: az \"" + name + "\" név elején"),
                   std::string::npos)
             << err.str();
         // Refused at its last dependency, which names no attribute.
@@ -512,7 +512,7 @@ TEST_P(Reads, MessagesShowNamesInTheWholeFilesEncoding)
     const std::string long_name(300, 'X');
     EXPECT_EQ(verdict_bytes("A\xC3\xA9 ,B\nB," + long_name + "\n\nB->" + long_name + "\n"),
               "vesztes\xC3\xA9gmentes");
-    EXPECT_NE(err.str().find(":1: figyelmeztetés: a \"A\xC3\xA9 \" név elején"), std::string::npos)
+    EXPECT_NE(err.str().find(":1: figyelmeztetés: az \"A\xC3\xA9 \" név elején"), std::string::npos)
         << err.str();
 }
 
@@ -579,6 +579,68 @@ TEST_P(Reads, ArrowLinesOfALongTailAreCounted)
             << lines << "\n"
             << err.str().substr(err.str().size() - 200);
     }
+}
+
+} // namespace
+
+namespace
+{
+
+// The article as the word is read aloud: by its first letter; a symbol or an abbreviation by its
+// letter's name; a number by its leading number; "a" before a blank or punctuation.
+TEST(Article, AsTheWordIsReadAloud)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"E-mail", "az"},
+        {"Adószám ", "az"},
+        {"Név", "a"},
+        {"név", "a"},
+        {"Őrs", "az"},
+        {"ügy", "az"},
+        {"Élet", "az"},
+        {"Zrt", "a"},
+        // Symbols and abbreviations: a letter's name starts with a vowel for f l m n r s x y.
+        {"r2", "az"},
+        {"b10", "a"},
+        {"A", "az"},
+        {"B", "a"},
+        {"F", "az"},
+        {"x", "az"},
+        {"Y1", "az"},
+        {"FK", "az"},
+        {"SQL", "az"},
+        {"ZRT", "a"},
+        {"Fk", "a"},
+        {"R(A", "az"},
+        // Numbers: öt…, egy, ezer, egymillió, egymilliárd; the rest with a consonant.
+        {"1", "az"},
+        {"5", "az"},
+        {"50", "az"},
+        {"500", "az"},
+        {"1000", "az"},
+        {"1234567", "az"},
+        {"1000000000", "az"},
+        {"10", "a"},
+        {"15", "a"},
+        {"100", "a"},
+        {"12345", "a"},
+        {"2", "a"},
+        {"0", "a"},
+        {"05", "a"},
+        {"1a", "az"},
+        // A blank, punctuation or another character first; what is written out is not read.
+        {" A", "a"},
+        {"(A", "a"},
+        {",C", "a"},
+        {"", "a"},
+        {"\\x0D", "a"},
+        {"C\\x0D", "a"},
+        {"X\\uFEFF", "az"},
+        {"A\\0B", "az"},
+        {"Ωmega", "a"},
+    };
+    for (const auto &[word, want] : cases)
+        EXPECT_EQ(article(word), want) << word;
 }
 
 } // namespace
