@@ -121,6 +121,26 @@ void projected_reaches(Attrs *reach)
         reach[d] = projected_by(sides, sides.lhs[d], parts.data(), static_cast<int>(parts.size()));
 }
 
+std::vector<std::pair<Attrs, int>> z_growth(int d)
+{
+    Sides sides;
+    std::vector<Attrs> parts = file_parts();
+    std::vector<std::pair<Attrs, int>> grown;
+    Attrs z = sides.lhs[d];
+    for (bool grew = true; grew && (sides.rhs[d] & ~z) != 0;) {
+        grew = false;
+        for (size_t r = 0; r < parts.size() && (sides.rhs[d] & ~z) != 0; r++) {
+            Attrs more = z | (closure_by(sides, z & parts[r]) & parts[r]);
+            if (more != z) {
+                z = more;
+                grown.push_back({z, static_cast<int>(r) + 1});
+                grew = true;
+            }
+        }
+    }
+    return grown;
+}
+
 // preserved: true when the projections of the dependencies imply dependency d
 bool preserved(int d)
 {

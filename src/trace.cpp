@@ -384,15 +384,21 @@ static std::string set_names(Attrs set)
     return s;
 }
 
+std::string set_text(Attrs set)
+{
+    return "{" + set_names(set) + "}";
+}
+
 std::string two_part_line()
 {
     Attrs r1 = component(1), r2 = component(2), common = r1 & r2, reach = closure(common);
     std::string text = "Kétrészes teszt: ";
-    if (common != 0)
-        text += "a két komponens közös attribútumai " + set_names(common) + "; ezek lezártja ";
+    if (common == 0)
+        text += "a két komponensnek nincs közös attribútuma";
     else
-        text += "a két komponensnek nincs közös attribútuma; az üres halmaz lezártja ";
-    text += reach != 0 ? set_names(reach) : "az üres halmaz";
+        text += std::string("a két komponens közös attribútum") +
+                (__builtin_popcountll(common) == 1 ? "a " : "ai ") + set_names(common);
+    text += "; " + set_text(common) + "⁺ = " + set_text(reach);
     Attrs rest[2] = {r1 & ~r2, r2 & ~r1};
     for (int k = 0; k < 2; k++) {
         std::string row = "r" + std::to_string(k + 1);
@@ -412,27 +418,27 @@ std::vector<std::string> preservation_lines()
 {
     if (fd_count == 0)
         return {"Függőségőrzés: igen (nincs függőség)."};
-    std::vector<std::string> lines = {"Függőségőrzés: nem"};
-    Attrs reaches[FDS];
-    projected_reaches(reaches);
+    // Each dependency's Z, from its left side, component by component as it grows.
+    std::vector<std::string> lines = {"Függőségőrzés: igen"};
     for (int d = 0; d < fd_count; d++) {
-        Attrs reach = reaches[d];
-        if ((side_set(rhs_cols[d]) & ~reach) == 0)
-            continue; // preserved
-        lines.push_back("Elvész: " + std::to_string(d + 1) + ". függőség (" + names(left[d]) +
-                        "->" + names(right[d]) + "): " + names(left[d]) +
-                        " lezártja a vetített függőségekkel " + set_names(reach) +
-                        ", nincs benne: " + set_names(side_set(rhs_cols[d]) & ~reach) + ".");
+        Attrs z = side_set(lhs_cols[d]), rhs = side_set(rhs_cols[d]);
+        std::string line = std::to_string(d + 1) + ". függőség (" + names(left[d]) + "->" +
+                           names(right[d]) + "): " + set_text(z);
+        for (const auto &[grown, r] : z_growth(d)) {
+            line += " → " + set_text(grown) + " (r" + std::to_string(r) + ")";
+            z = grown;
+        }
+        if ((rhs & ~z) == 0) {
+            line += "; megvan.";
+        } else {
+            line += "; nincs benne: " + set_names(rhs & ~z) + ", elvész.";
+            lines[0] = "Függőségőrzés: nem";
+        }
+        lines.push_back(line);
     }
-    if (lines.size() == 1)
-        return {"Függőségőrzés: igen",
-                "Minden függőség következik a komponensekre vetített függőségekből."};
+    if (lines[0] == "Függőségőrzés: igen")
+        lines.push_back("Minden függőség következik a komponensekre vetített függőségekből.");
     return lines;
-}
-
-std::string set_text(Attrs set)
-{
-    return "{" + set_names(set) + "}";
 }
 
 // sets_text: sets in braces, joined by ", "

@@ -26,64 +26,73 @@ TEST_F(Run, PreservationAndTheTwoComponentTestTable)
         {"the BCNF split loses Student,Course->Instructor",
          "Student,Instructor\nCourse,Instructor\n\nInstructor->Course\nStudent,Course->"
          "Instructor\n",
-         "Kétrészes teszt: a két komponens közös attribútumai Instructor; ezek lezártja "
-         "Instructor,Course, amely tartalmazza az r2 többi attribútumát (Course), tehát "
+         "Kétrészes teszt: a két komponens közös attribútuma Instructor; {Instructor}⁺ = "
+         "{Instructor,Course}, amely tartalmazza az r2 többi attribútumát (Course), tehát "
          "veszteségmentes.",
          {"Függőségőrzés: nem",
-          "Elvész: 2. függőség (Student,Course->Instructor): Student,Course lezártja a vetített "
-          "függőségekkel Student,Course, nincs benne: Instructor."}},
+          "1. függőség (Instructor->Course): {Instructor} → {Instructor,Course} (r2); megvan.",
+          "2. függőség (Student,Course->Instructor): {Student,Course}; nincs benne: Instructor, "
+          "elvész."}},
+        // Z grows in r1 and r4, and stops short of C and A; columns A, D, B, E, C.
         {"Ullman's example: lossless, but it loses three",
          "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n",
          "",
-         {"Függőségőrzés: nem",
-          "Elvész: 1. függőség (A->C): A lezártja a vetített függőségekkel A,D, nincs benne: C.",
-          "Elvész: 2. függőség (B->C): B lezártja a vetített függőségekkel B, nincs benne: C.",
-          "Elvész: 5. függőség (C,E->A): C,E lezártja a vetített függőségekkel D,E,C, nincs "
-          "benne: A."}},
+         {"Függőségőrzés: nem", "1. függőség (A->C): {A} → {A,D} (r1); nincs benne: C, elvész.",
+          "2. függőség (B->C): {B}; nincs benne: C, elvész.",
+          "3. függőség (C->D): {C} → {D,C} (r4); megvan.",
+          "4. függőség (D,E->C): {D,E} → {D,E,C} (r4); megvan.",
+          "5. függőség (C,E->A): {E,C} → {D,E,C} (r4); nincs benne: A, elvész."}},
         // D->A comes back only in the third round: D gives C in C,D, C gives B in B,C, B gives
         // A in A,B, which comes first.
         {"only rounds across the components recover D->A",
          "A,B\nB,C\nC,D\n\nA->B\nB->C\nC->D\nD->A\n",
          "",
-         {yes, all}},
+         {yes, "1. függőség (A->B): {A} → {A,B} (r1); megvan.",
+          "2. függőség (B->C): {B} → {A,B} (r1) → {A,B,C} (r2); megvan.",
+          "3. függőség (C->D): {C} → {B,C} (r2) → {B,C,D} (r3); megvan.",
+          "4. függőség (D->A): {D} → {C,D} (r3) → {B,C,D} (r2) → {A,B,C,D} (r1); megvan.", all}},
         {"no dependency",
          "A,B\nB,C\n\n",
-         "Kétrészes teszt: a két komponens közös attribútumai B; ezek lezártja B, amely sem az r1 "
+         "Kétrészes teszt: a két komponens közös attribútuma B; {B}⁺ = {B}, amely sem az r1 "
          "többi attribútumát (A), sem az r2 többi attribútumát (C) nem tartalmazza, tehát nem "
          "veszteségmentes.",
          {"Függőségőrzés: igen (nincs függőség)."}},
         {"repeated names",
          "A,B\nB,C\n\nB,B->C,C\n",
-         "Kétrészes teszt: a két komponens közös attribútumai B; ezek lezártja B,C, amely "
-         "tartalmazza az r2 többi attribútumát (C), tehát veszteségmentes.",
-         {yes, all}},
+         "Kétrészes teszt: a két komponens közös attribútuma B; {B}⁺ = {B,C}, amely tartalmazza "
+         "az r2 többi attribútumát (C), tehát veszteségmentes.",
+         {yes, "1. függőség (B->C): {B} → {B,C} (r2); megvan.", all}},
+        // A right side within the left: kept with no growth.
+        {"a trivial dependency",
+         "A,B\nB,C\n\nA,B->A\n",
+         "Kétrészes teszt: a két komponens közös attribútuma B; {B}⁺ = {B}, amely sem az r1 "
+         "többi attribútumát (A), sem az r2 többi attribútumát (C) nem tartalmazza, tehát nem "
+         "veszteségmentes.",
+         {yes, "1. függőség (A,B->A): {A,B}; megvan.", all}},
         // r1's rest, A, is checked before r2's.
         {"the first component's rest",
          "A,B\nB,C\n\nB->A\n",
-         "Kétrészes teszt: a két komponens közös attribútumai B; ezek lezártja A,B, amely "
-         "tartalmazza az r1 többi attribútumát (A), tehát veszteségmentes.",
-         {yes, all}},
+         "Kétrészes teszt: a két komponens közös attribútuma B; {B}⁺ = {A,B}, amely tartalmazza "
+         "az r1 többi attribútumát (A), tehát veszteségmentes.",
+         {yes, "1. függőség (B->A): {B} → {A,B} (r1); megvan.", all}},
         {"two identical components",
          "A,B\nB,A\n\nA->B\n",
-         "Kétrészes teszt: a két komponens közös attribútumai A,B; ezek lezártja A,B, és az r1 "
+         "Kétrészes teszt: a két komponens közös attribútumai A,B; {A,B}⁺ = {A,B}, és az r1 "
          "minden attribútuma a másik komponensben is megvan, tehát veszteségmentes.",
-         {yes, all}},
+         {yes, "1. függőség (A->B): {A} → {A,B} (r1); megvan.", all}},
         {"an empty intersection",
          "A\nB\n\nA->B\n",
-         "Kétrészes teszt: a két komponensnek nincs közös attribútuma; az üres halmaz lezártja az "
-         "üres halmaz, amely sem az r1 többi attribútumát (A), sem az r2 többi attribútumát (B) "
-         "nem tartalmazza, tehát nem veszteségmentes.",
-         {"Függőségőrzés: nem",
-          "Elvész: 1. függőség (A->B): A lezártja a vetített függőségekkel A, nincs benne: B."}},
+         "Kétrészes teszt: a két komponensnek nincs közös attribútuma; {}⁺ = {}, amely sem az r1 "
+         "többi attribútumát (A), sem az r2 többi attribútumát (B) nem tartalmazza, tehát nem "
+         "veszteségmentes.",
+         {"Függőségőrzés: nem", "1. függőség (A->B): {A}; nincs benne: B, elvész."}},
         // The missing part is the right side's columns not reached, in column order.
         {"part of a right side lost",
          "A,B\nC\n\nA->C,B\n",
-         "Kétrészes teszt: a két komponensnek nincs közös attribútuma; az üres halmaz lezártja az "
-         "üres halmaz, amely sem az r1 többi attribútumát (A,B), sem az r2 többi attribútumát (C) "
-         "nem tartalmazza, tehát nem veszteségmentes.",
-         {"Függőségőrzés: nem",
-          "Elvész: 1. függőség (A->C,B): A lezártja a vetített függőségekkel A,B, nincs benne: "
-          "C."}},
+         "Kétrészes teszt: a két komponensnek nincs közös attribútuma; {}⁺ = {}, amely sem az r1 "
+         "többi attribútumát (A,B), sem az r2 többi attribútumát (C) nem tartalmazza, tehát nem "
+         "veszteségmentes.",
+         {"Függőségőrzés: nem", "1. függőség (A->C,B): {A} → {A,B} (r1); nincs benne: C, elvész."}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,6 +174,16 @@ TEST_F(Run, PreservationAgreesWithTheProjectionsWrittenOut)
         for (int d = 0; d < fd_count; d++) {
             bool want = (deps[d].second & ~closure_of(deps[d].first, projected)) == 0;
             EXPECT_EQ(preserved(d), want) << "dependency " << d;
+            // Z's growth, shown step by step, ends holding the right side exactly then, each
+            // step a strict superset of the one before, within the left side's reach.
+            std::vector<std::pair<Attrs, int>> grown = z_growth(d);
+            Set z = deps[d].first;
+            for (const auto &[next, r] : grown) {
+                EXPECT_TRUE((z & ~next) == 0 && next != z) << "dependency " << d;
+                EXPECT_TRUE(r >= 1 && r < sorm);
+                z = next;
+            }
+            EXPECT_EQ((deps[d].second & ~z) == 0, want) << "dependency " << d;
             (want ? kept : lost)++;
         }
     }

@@ -117,10 +117,11 @@ const std::string OVERVIEW_TRACE =
     "\n"
     "Eredmény: veszteségmentes\n" +
     lossless_proof(1) +
-    "Kétrészes teszt: a két komponens közös attribútumai B; ezek lezártja B,C, amely\n"
+    "Kétrészes teszt: a két komponens közös attribútuma B; {B}⁺ = {B,C}, amely\n"
     "    tartalmazza az r2 többi attribútumát (C), tehát veszteségmentes.\n"
     "\n"
     "Függőségőrzés: igen\n"
+    "1. függőség (B->C): {B} → {B,C} (r2); megvan.\n"
     "Minden függőség következik a komponensekre vetített függőségekből.\n"
     "\n"
     "Kulcs: {A,B}\n"
@@ -640,11 +641,12 @@ const std::vector<Row> &rows()
              "\n"
              "Eredmény: nem veszteségmentes\n" +
              LOSSY_PROOF +
-             "Kétrészes teszt: a két komponens közös attribútumai B; ezek lezártja B, amely\n"
-             "    sem az r1 többi attribútumát (A), sem az r2 többi attribútumát (C) nem\n"
+             "Kétrészes teszt: a két komponens közös attribútuma B; {B}⁺ = {B}, amely sem az\n"
+             "    r1 többi attribútumát (A), sem az r2 többi attribútumát (C) nem\n"
              "    tartalmazza, tehát nem veszteségmentes.\n"
              "\n"
              "Függőségőrzés: igen\n"
+             "1. függőség (A->B): {A} → {A,B} (r1); megvan.\n"
              "Minden függőség következik a komponensekre vetített függőségekből.\n"
              "\n"
              "Kulcs: {A,C}\n"
@@ -708,6 +710,8 @@ const std::vector<Row> &rows()
              "Eredmény: veszteségmentes\n" +
              lossless_proof(1) +
              "Függőségőrzés: igen\n"
+             "1. függőség (C->D): {C} → {C,D} (r3); megvan.\n"
+             "2. függőség (B->C): {B} → {B,C} (r2); megvan.\n"
              "Minden függőség következik a komponensekre vetített függőségekből.\n"
              "\n"
              "Kulcs: {A,B}\n"
@@ -749,11 +753,12 @@ const std::vector<Row> &rows()
              "\n"
              "Eredmény: veszteségmentes\n" +
              lossless_proof(1) +
-             "Kétrészes teszt: a két komponens közös attribútumai Course; ezek lezártja\n"
-             "    Course,Instructor, amely tartalmazza az r2 többi attribútumát (Instructor),\n"
-             "    tehát veszteségmentes.\n"
+             "Kétrészes teszt: a két komponens közös attribútuma Course; {Course}⁺ =\n"
+             "    {Course,Instructor}, amely tartalmazza az r2 többi attribútumát\n"
+             "    (Instructor), tehát veszteségmentes.\n"
              "\n"
              "Függőségőrzés: igen\n"
+             "1. függőség (Course->Instructor): {Course} → {Course,Instructor} (r2); megvan.\n"
              "Minden függőség következik a komponensekre vetített függőségekből.\n"
              "\n"
              "Kulcs: {Student,Course}\n"
@@ -845,12 +850,11 @@ const std::vector<Row> &rows()
              "Eredmény: veszteségmentes\n" +
              lossless_proof(3) +
              "Függőségőrzés: nem\n"
-             "Elvész: 1. függőség (A->C): A lezártja a vetített függőségekkel A,D, nincs\n"
-             "    benne: C.\n"
-             "Elvész: 2. függőség (B->C): B lezártja a vetített függőségekkel B, nincs benne:\n"
-             "    C.\n"
-             "Elvész: 5. függőség (C,E->A): C,E lezártja a vetített függőségekkel D,E,C,\n"
-             "    nincs benne: A.\n"
+             "1. függőség (A->C): {A} → {A,D} (r1); nincs benne: C, elvész.\n"
+             "2. függőség (B->C): {B}; nincs benne: C, elvész.\n"
+             "3. függőség (C->D): {C} → {D,C} (r4); megvan.\n"
+             "4. függőség (D,E->C): {D,E} → {D,E,C} (r4); megvan.\n"
+             "5. függőség (C,E->A): {E,C} → {D,E,C} (r4); nincs benne: A, elvész.\n"
              "\n"
              "Kulcs: {B,E}\n"
              "\n"
@@ -927,8 +931,7 @@ const std::vector<Row> &rows()
              "Eredmény: nem veszteségmentes\n" +
              LOSSY_PROOF +
              "Függőségőrzés: nem\n"
-             "Elvész: 1. függőség (Y->X): Y lezártja a vetített függőségekkel Y, nincs benne:\n"
-             "    X.\n"
+             "1. függőség (Y->X): {Y}; nincs benne: X, elvész.\n"
              "\n"
              "Kulcs: {Z,Y}\n"
              "\n"
@@ -984,11 +987,11 @@ const std::vector<Row> &rows()
              "    az összes attribútumot, így a felbontás a függőségektől függetlenül\n"
              "    veszteségmentes.\n"
              "\n"
-             "Kétrészes teszt: a két komponens közös attribútumai A; ezek lezártja A,B, és az\n"
-             "    r2 minden attribútuma a másik komponensben is megvan, tehát\n"
-             "    veszteségmentes.\n"
+             "Kétrészes teszt: a két komponens közös attribútuma A; {A}⁺ = {A,B}, és az r2\n"
+             "    minden attribútuma a másik komponensben is megvan, tehát veszteségmentes.\n"
              "\n"
              "Függőségőrzés: igen\n"
+             "1. függőség (A->B): {A} → {A,B} (r1); megvan.\n"
              "Minden függőség következik a komponensekre vetített függőségekből.\n"
              "\n"
              "Kulcs: {A,C}\n"
@@ -1050,8 +1053,8 @@ const std::vector<Row> &rows()
              "Eredmény: nem veszteségmentes\n" +
              LOSSY_PROOF +
              "Függőségőrzés: nem\n"
-             "Elvész: 1. függőség (B->A): B lezártja a vetített függőségekkel B, nincs benne:\n"
-             "    A.\n"
+             "1. függőség (B->A): {B}; nincs benne: A, elvész.\n"
+             "2. függőség (A->C): {A} → {A,C} (r1); megvan.\n"
              "\n"
              "Kulcs: {B}\n"
              "\n"
@@ -1100,11 +1103,13 @@ const std::vector<Row> &rows()
              "\n"
              "Eredmény: veszteségmentes\n" +
              lossless_proof(1) +
-             "Kétrészes teszt: a két komponens közös attribútumai Tantárgy_kódja; ezek\n"
-             "    lezártja Tantárgy_kódja,Oktató_neve, amely tartalmazza az r2 többi\n"
-             "    attribútumát (Oktató_neve), tehát veszteségmentes.\n"
+             "Kétrészes teszt: a két komponens közös attribútuma Tantárgy_kódja;\n"
+             "    {Tantárgy_kódja}⁺ = {Tantárgy_kódja,Oktató_neve}, amely tartalmazza az r2\n"
+             "    többi attribútumát (Oktató_neve), tehát veszteségmentes.\n"
              "\n"
              "Függőségőrzés: igen\n"
+             "1. függőség (Tantárgy_kódja->Oktató_neve): {Tantárgy_kódja} →\n"
+             "    {Tantárgy_kódja,Oktató_neve} (r2); megvan.\n"
              "Minden függőség következik a komponensekre vetített függőségekből.\n"
              "\n"
              "Kulcs: {Hallgató_neptunkódja,Tantárgy_kódja}\n"
@@ -1172,8 +1177,8 @@ const std::vector<Row> &rows()
              "Eredmény: veszteségmentes\n" +
              lossless_proof(1) +
              "Függőségőrzés: nem\n"
-             "Elvész: 1. függőség (A,B->C): A,B lezártja a vetített függőségekkel A,B, nincs\n"
-             "    benne: C.\n"
+             "1. függőség (A,B->C): {A,B}; nincs benne: C, elvész.\n"
+             "2. függőség (C->A): {C} → {A,C} (r3); megvan.\n"
              "\n"
              "Kulcsok: {A,B}, {B,C}\n"
              "\n"
@@ -1440,11 +1445,12 @@ const std::vector<Row> &rows()
              "\n"
              "Eredmény: veszteségmentes\n" +
              lossless_proof(1) +
-             "Kétrészes teszt: a két komponens közös attribútumai Város; ezek lezártja\n"
-             "    Város,Irsz, amely tartalmazza az r2 többi attribútumát (Irsz), tehát\n"
+             "Kétrészes teszt: a két komponens közös attribútuma Város; {Város}⁺ =\n"
+             "    {Város,Irsz}, amely tartalmazza az r2 többi attribútumát (Irsz), tehát\n"
              "    veszteségmentes.\n"
              "\n"
              "Függőségőrzés: igen\n"
+             "1. függőség (Város->Irsz): {Város} → {Város,Irsz} (r2); megvan.\n"
              "Minden függőség következik a komponensekre vetített függőségekből.\n"
              "\n"
              "Kulcs: {Név,Város}\n"
