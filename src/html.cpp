@@ -14,7 +14,8 @@
 static const char STYLE[] =
     "body{font-family:sans-serif;max-width:60em;margin:1em auto;padding:0 1em;color:#000;"
     "background:#fff}\n"
-    "pre{background:#f4f4f4;padding:.5em;border:1px solid #999}\n"
+    "pre{background:#f4f4f4;padding:.5em;border:1px solid #999;white-space:pre-wrap;"
+    "overflow-wrap:anywhere}\n"
     "table.tableau{border-collapse:collapse;margin:.5em 0}\n"
     "table.tableau th,table.tableau td{border:1px solid #666;padding:.15em .6em;"
     "text-align:left}\n"
@@ -26,11 +27,16 @@ static const char STYLE[] =
     "tr.full th{border-left:4px double #000}\n"
     ".step{margin:1.2em 0}\n"
     "#verdict{font-size:1.2em;font-weight:bold}\n"
+    "#summary{border:2px solid #000;padding:0 1em;margin:1em 0}\n"
+    "#summary p:first-child{font-weight:bold}\n"
     "table.forms,table.synthesis{border-collapse:collapse;margin:.5em 0}\n"
     "table.forms td,table.synthesis th,table.synthesis td{border:1px solid #666;"
     "padding:.15em .6em;text-align:left}\n"
     "td.nf{font-weight:bold;white-space:nowrap}\n"
-    "@media print{body{max-width:none;margin:0}pre{background:#fff}"
+    "table.forms td,table.synthesis td{overflow-wrap:anywhere}\n"
+    "table.tableau.cont{margin-top:-.2em}\n"
+    "@page{size:A4 portrait;margin:15mm}\n"
+    "@media print{body{max-width:none;margin:0;padding:0}pre{background:#fff}"
     "section,.step,table.tableau{break-inside:avoid}tr.agree,td.changed,tr.full{background:#fff}}"
     "\n";
 
@@ -65,6 +71,19 @@ static std::string symbol_html(const std::string &symbol)
     return symbol == "0" ? "a" : "b<sub>" + escaped(shown(symbol)) + "</sub>";
 }
 
+// symbol_text: a symbol as plain text with its row as subscript digits (b₂), for prose that the
+// page escapes whole
+static std::string symbol_text(const std::string &symbol)
+{
+    static const char *const SUBSCRIPTS[] = {"₀", "₁", "₂", "₃", "₄", "₅", "₆", "₇", "₈", "₉"};
+    if (symbol == "0")
+        return "a";
+    std::string s = "b";
+    for (char ch : symbol)
+        s += ch >= '0' && ch <= '9' ? SUBSCRIPTS[ch - '0'] : shown(std::string(1, ch));
+    return s;
+}
+
 // lines_html: prose lines as a paragraph each
 static std::string lines_html(const std::vector<std::string> &lines, const char *cls = nullptr)
 {
@@ -75,29 +94,88 @@ static std::string lines_html(const std::vector<std::string> &lines, const char 
     return s;
 }
 
-// table_html: the tableau of cells as a table; where was is given, the cells that differ from
-// it are marked changed with their old symbol; rows in agree are marked agree, row full full
+/* A tableau fits the width of a printed page (A4 upright, 180 mm between the margins, about 42
+   em of the page's letters). Where its columns headed by their names would be too wide for the
+   console, they are headed by their numbers, the names in each header's title and in the line of
+   the columns. Where it is wider still, its columns come in parts, one under the other, each as
+   wide as the page takes and with the row labels again. Widths are reckoned from the characters of
+   the widest texts: a header, or a changed cell with its old symbol beside it. */
+const double PAGE_EMS = 38;   // the width a part may take, in the page's em
+const double CHAR_EMS = 0.6;  // a character's width, in em
+const double CELL_EMS = 1.3;  // a cell's padding and borders, in em
+const double SUB_CHARS = 0.8; // a digit of a subscript, in characters
+
+static bool numbered = false;       // the page's tableaux are headed by the column numbers
+static std::vector<int> parts_from; // the first column of each part, and oszlm after the last
+
+// header_text: the header of column c, as the page's tableaux show it
+static std::string header_text(int c)
+{
+    return numbered ? std::to_string(c) : shown(tabla[0][c]);
+}
+
+// split_columns: the parts of the page's tableaux, as wide as the page takes each
+static void split_columns()
+{
+    numbered = numbered_columns();
+    parts_from = {1};
+    // A cell is b and a row's number, or in a column that a drawn step changes, two of them
+    // and the space between.
+    std::string last = std::to_string(std::max(sorm - 1, 1));
+    double cell = 1 + SUB_CHARS * last.size(), changed = 2 * cell + 1;
+    Attrs stepped = 0;
+    for (size_t k = 0; k < steps.size() && k < DRAWN_STEPS; k++)
+        for (const Change &ch : steps[k].changes)
+            stepped |= Attrs(1) << ch.c;
+    double label = width("r" + last) * CHAR_EMS + CELL_EMS;
+    double ems = label;
+    for (int c = 1; c < oszlm; c++) {
+        double widest = std::max<double>(width(header_text(c)), stepped >> c & 1 ? changed : cell);
+        double column = widest * CHAR_EMS + CELL_EMS;
+        if (ems + column > PAGE_EMS && c > parts_from.back()) {
+            parts_from.push_back(c);
+            ems = label;
+        }
+        ems += column;
+    }
+    parts_from.push_back(std::max(oszlm, 1));
+}
+
+// table_html: the tableau of cells as a table, or as tables of its parts; where was is given, the
+// cells that differ from it are marked changed with their old symbol; rows in agree are marked
+// agree, row full full
 static std::string table_html(const std::string (*cells)[COLS],
                               const std::string (*was)[COLS] = nullptr, uint32_t agree = 0,
                               int full = 0)
 {
-    std::string s = "<table class=\"tableau\">\n<tr><th></th>";
-    for (int c = 1; c < oszlm; c++)
-        s += "<th>" + escaped(shown(tabla[0][c])) + "</th>";
-    s += "</tr>\n";
-    for (int r = 1; r < sorm; r++) {
-        const char *cls = r == full ? " class=\"full\"" : agree >> r & 1 ? " class=\"agree\"" : "";
-        s += std::string("<tr") + cls + "><th>r" + std::to_string(r) + "</th>";
-        for (int c = 1; c < oszlm; c++) {
-            if (was && was[r][c] != cells[r][c])
-                s += "<td class=\"changed\">" + symbol_html(cells[r][c]) + "<del>" +
-                     symbol_html(was[r][c]) + "</del></td>";
-            else
-                s += "<td>" + symbol_html(cells[r][c]) + "</td>";
+    std::string s;
+    for (size_t p = 0; p + 1 < parts_from.size(); p++) {
+        int from = parts_from[p], to = parts_from[p + 1];
+        // A part after the first goes on with the same tableau.
+        s += std::string("<table class=\"tableau") + (p > 0 ? " cont" : "") + "\">\n<tr><th></th>";
+        for (int c = from; c < to; c++) {
+            std::string name = escaped(shown(tabla[0][c]));
+            s += numbered ? "<th title=\"" + name + "\">" + std::to_string(c) + "</th>"
+                          : "<th>" + name + "</th>";
         }
         s += "</tr>\n";
+        for (int r = 1; r < sorm; r++) {
+            const char *cls = r == full        ? " class=\"full\""
+                              : agree >> r & 1 ? " class=\"agree\""
+                                               : "";
+            s += std::string("<tr") + cls + "><th>r" + std::to_string(r) + "</th>";
+            for (int c = from; c < to; c++) {
+                if (was && was[r][c] != cells[r][c])
+                    s += "<td class=\"changed\">" + symbol_html(cells[r][c]) + "<del>" +
+                         symbol_html(was[r][c]) + "</del></td>";
+                else
+                    s += "<td>" + symbol_html(cells[r][c]) + "</td>";
+            }
+            s += "</tr>\n";
+        }
+        s += "</table>\n";
     }
-    return s + "</table>\n";
+    return s;
 }
 
 // exam_html: the keys, the forms, each also as its short name, and the suggestion, where due, also
@@ -124,6 +202,21 @@ static std::string exam_html(const Exam &e)
         s += "</table>\n";
     }
     return s + "</section>\n";
+}
+
+// summary_html: the answers first, one line each: the verdict, preservation and, where there are
+// components, the form of each
+static std::string summary_html(int verdict)
+{
+    std::string kept = preservation_lines()[0];
+    std::vector<std::string> lines = {std::string("Eredmény: ") + (verdict == 1 ? "" : "nem ") +
+                                          "veszteségmentes",
+                                      kept.substr(0, kept.find(" ("))};
+    for (int r = 1; r < sorm; r++) {
+        const Form &f = run_exam(verdict).forms[r - 1];
+        lines.push_back(component_text(r) + ": " + (f.known ? form_name(f.nf) : "nem vizsgálható"));
+    }
+    return "<div id=\"summary\">\n" + lines_html(lines) + "</div>\n";
 }
 
 // The lines after the sections that the page shows at most: the rest are counted.
@@ -157,12 +250,14 @@ static std::string input_html()
 // page: the whole page, in UTF-8
 static std::string page(int verdict)
 {
+    split_columns();
     std::string title = escaped("lossless: " + shown_path(inp_name));
     std::string s = "<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\">\n"
                     "<title>" +
                     title + "</title>\n<style>\n" + STYLE + "</style>\n</head>\n<body>\n<h1>" +
-                    title + "</h1>\n<section>\n<h2>A bemenet</h2>\n<pre class=\"input\">" +
-                    input_html() + "</pre>\n</section>\n";
+                    title + "</h1>\n" + summary_html(verdict) +
+                    "<section>\n<h2>A bemenet</h2>\n<pre class=\"input\">" + input_html() +
+                    "</pre>\n</section>\n";
     s += lines_html({columns_line(), rows_line(), NOTATION_LINE});
     s += "<section>\n<h2>Kezdő tabló</h2>\n" + table_html(start_cells) + "</section>\n";
     static std::string cells[ROWS][COLS], before[ROWS][COLS];
@@ -171,16 +266,23 @@ static std::string page(int verdict)
         std::copy(start_cells[r], start_cells[r] + COLS, cells[r]);
     if (steps.empty())
         s += "<p>Egyik függőség sem változtat a tablón.</p>\n";
-    for (const Step &st : steps) {
-        uint32_t agree = 0;
-        for (uint32_t g : st.groups)
-            agree |= g;
-        for (int r = 0; r < ROWS; r++)
-            std::copy(cells[r], cells[r] + COLS, before[r]);
-        replay(cells, st, marked);
+    for (size_t k = 0; k < steps.size(); k++) {
+        const Step &st = steps[k];
+        if (k == DRAWN_STEPS)
+            s += lines_html({UNDRAWN_LINE});
         s += "<section class=\"step\">\n<h3>" + escaped(step_header(st)) + "</h3>\n" +
-             lines_html(change_lines(st), "change") + table_html(cells, before, agree) +
-             "</section>\n";
+             lines_html(change_lines(st, symbol_text), "change");
+        // After the first steps, only what changed, as on the console.
+        if (k < DRAWN_STEPS) {
+            uint32_t agree = 0;
+            for (uint32_t g : st.groups)
+                agree |= g;
+            for (int r = 0; r < ROWS; r++)
+                std::copy(cells[r], cells[r] + COLS, before[r]);
+            replay(cells, st, marked);
+            s += table_html(cells, before, agree);
+        }
+        s += "</section>\n";
     }
     s += "<section>\n<h2>" + escaped(final_header()) + "</h2>\n" +
          table_html(tabla, nullptr, 0, verdict == 1 ? proof_row() : 0) + "</section>\n";

@@ -224,10 +224,18 @@ void watch_chase();                              // has the chase step, recordin
 std::string notation(const std::string &symbol); // "a", or b and the row symbol
 std::string columns_line();                      // the line of the column numbering
 std::string rows_line();                         // the line of the rows' components
-extern const char NOTATION_LINE[];               // the line that explains the symbols
-std::string step_header(const Step &s);          // the line that names a step and its groups
-std::vector<std::string> change_lines(const Step &s); // a step's changes, a line a column
-std::string final_header();                           // the line over the final tableau
+std::string component_text(int r);               // "r2 = B,C": row r and its component
+bool numbered_columns(); // the widest tableau of the run, its columns headed by their names, is
+                         // wider than a line: the headers are the column numbers
+extern const char NOTATION_LINE[];      // the line that explains the symbols
+std::string step_header(const Step &s); // the line that names a step and its groups
+std::vector<std::string>
+change_lines(const Step &s,
+             std::string (*symbol)(const std::string &) =
+                 notation);    // a step's changes, a line a column, each symbol as symbol gives it
+const size_t DRAWN_STEPS = 60; // the steps after which the tableau is drawn, at most
+extern const char UNDRAWN_LINE[]; // the line that says the later steps show only their changes
+std::string final_header();       // the line over the final tableau
 int proof_row(); // the all-"0" row that the proof names: one so from the start first
 void replay(std::string (*cells)[COLS], const Step &s,
             bool (*marked)[COLS]); // applies step s to cells, marking the cells it changed
@@ -235,6 +243,8 @@ std::string proof(int verdict);    // why the verdict holds
 std::string two_part_line();       // the two-component test, for two components
 std::vector<std::string> preservation_lines(); // whether the dependencies are preserved
 std::string wrap(const std::string &text);     // prose broken into lines of 79 characters
+size_t width(std::string_view text);           // the characters of UTF-8 text, every byte but the
+                                               // continuation bytes
 std::string set_text(Attrs set);               // a set as "{A,B}", in column order
 const char *form_name(int nf);                 // "BCNF", "3NF", "2NF" or "1NF"
 std::string form_line(int r, const Form &f);   // the line of component row r's form f

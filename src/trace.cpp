@@ -13,6 +13,8 @@
 std::string start_cells[ROWS][COLS];
 std::vector<Step> steps;
 
+const char UNDRAWN_LINE[] = "(A további lépéseknél csak a változások; a végső tabló alább.)";
+
 const char NOTATION_LINE[] =
     "Jelek: a = kitüntetett jel (az attribútum a sor komponensében van), bN = az N. sor saját "
     "jele; oszloponként más-más érték.";
@@ -26,8 +28,7 @@ std::string notation(const std::string &symbol)
     return symbol == "0" ? "a" : "b" + shown(symbol);
 }
 
-// width: the characters of UTF-8 text, every byte but the continuation bytes
-static size_t width(std::string_view text)
+size_t width(std::string_view text)
 {
     size_t n = 0;
     for (unsigned char ch : text)
@@ -35,14 +36,36 @@ static size_t width(std::string_view text)
     return n;
 }
 
+// listing: the line lists entries ("1 = A, 2 = B", "r1 = A,B; r2 = B,C"), which it breaks only
+// between two of them
+static bool listing(const std::string &line)
+{
+    for (const char *label : {"Oszlopok:", "Sorok:", "Jelek:", "Minimális fedés:", "Javaslat "})
+        if (line.rfind(label, 0) == 0)
+            return true;
+    return false;
+}
+
+// break_after: where the text's next place to break a line is, from at: a blank, or in a listing
+// a blank after a comma or a semicolon; the end of the text where there is none
+static size_t break_after(const std::string &text, size_t at, bool entries)
+{
+    size_t end = text.find(' ', at);
+    while (entries && end != std::string::npos && end > 0 && text[end - 1] != ',' &&
+           text[end - 1] != ';')
+        end = text.find(' ', end + 1);
+    return std::min(end, text.size());
+}
+
 std::string wrap(const std::string &text)
 {
+    bool entries = listing(text);
     std::string out;
     size_t line_width = 0; // of the line at the end of out
     for (size_t i = 0; i < text.size();) {
         size_t word = text.find_first_not_of(' ', i);
         word = word == std::string::npos ? text.size() : word;
-        size_t end = std::min(text.find(' ', word), text.size());
+        size_t end = break_after(text, word, entries);
         size_t w = width(std::string_view(text).substr(word, end - word));
         // A word that would pass the end of the line begins the next one, four blanks in.
         if (line_width > 0 && line_width + (word - i) + w > LINE) {
@@ -112,6 +135,19 @@ static void draw(int r, int c, const std::string &symbol, bool marked)
     set_cell(r, c, text);
 }
 
+bool numbered_columns()
+{
+    // The widest tableau the run could draw: the last row's label, then each column two blanks
+    // from the one before, as wide as its name or its widest cell (b, a row's number, the mark).
+    size_t cell = 1 + std::to_string(std::max(sorm - 1, 1)).size() + 1;
+    size_t wide = width("r" + std::to_string(std::max(sorm - 1, 1)));
+    for (int c = 1; c < oszlm; c++)
+        wide += 2 + std::max(width(shown(tabla[0][c])), cell);
+    return wide > LINE;
+}
+
+static bool numbered = false; // the run's tableaux have the column numbers as their headers
+
 // draw_all: the drawing of the tableau of cells, no cell marked
 static void draw_all(const std::string (*cells)[COLS])
 {
@@ -120,7 +156,7 @@ static void draw_all(const std::string (*cells)[COLS])
             if (c == 0)
                 set_cell(r, c, r == 0 ? "" : "r" + std::to_string(r));
             else if (r == 0)
-                set_cell(r, c, shown(tabla[0][c]));
+                set_cell(r, c, numbered ? std::to_string(c) : shown(tabla[0][c]));
             else
                 draw(r, c, cells[r][c], false);
         }
@@ -215,11 +251,16 @@ std::string columns_line()
     return oszlm <= 1 ? text + " nincsenek" : text;
 }
 
+std::string component_text(int r)
+{
+    return "r" + std::to_string(r) + " = " + names(comp_cols[r]);
+}
+
 std::string rows_line()
 {
     std::string text = "Sorok:";
     for (int r = 1; r < sorm; r++)
-        text += (r > 1 ? "; r" : " r") + std::to_string(r) + " = " + names(comp_cols[r]);
+        text += (r > 1 ? "; " : " ") + component_text(r);
     return sorm <= 1 ? text + " nincsenek" : text;
 }
 
@@ -240,7 +281,7 @@ std::string step_header(const Step &s)
     return text;
 }
 
-std::vector<std::string> change_lines(const Step &s)
+std::vector<std::string> change_lines(const Step &s, std::string (*symbol)(const std::string &))
 {
     std::vector<std::string> lines;
     for (int i = 0; right[s.d][i] != 0; i++) {
@@ -262,8 +303,8 @@ std::vector<std::string> change_lines(const Step &s)
             continue;
         std::string line = shown(tabla[0][c]) + ": ";
         for (size_t p = 0; p < pairs.size(); p++)
-            line += (p > 0 ? ", " : "") + notation(pairs[p].first->was) + " -> " +
-                    notation(pairs[p].first->now) + " (" + row_list(pairs[p].second) + ")";
+            line += (p > 0 ? ", " : "") + symbol(pairs[p].first->was) + " -> " +
+                    symbol(pairs[p].first->now) + " (" + row_list(pairs[p].second) + ")";
         lines.push_back(line);
     }
     return lines;
@@ -470,7 +511,7 @@ const char *form_name(int nf)
 
 std::string form_line(int r, const Form &f)
 {
-    std::string text = "r" + std::to_string(r) + " = " + names(comp_cols[r]) + ": ";
+    std::string text = component_text(r) + ": ";
     if (!f.known)
         return text + untold(f.span);
     text +=
@@ -544,6 +585,8 @@ void print_trace(int verdict)
     }
     std::string text = wrap(columns_line()) + "\n" + wrap(rows_line()) + "\n" +
                        wrap(NOTATION_LINE) + "\n\nKezdő tabló:\n";
+    // Names too wide for the console: the tableaux are headed by the column numbers, all alike.
+    numbered = numbered_columns();
     draw_all(start_cells);
     table(text);
     text += "\n";
@@ -552,10 +595,18 @@ void print_trace(int verdict)
     for (int r = 0; r < ROWS; r++)
         std::copy(start_cells[r], start_cells[r] + COLS, cells[r]);
     const Step *last = nullptr;
-    for (const Step &s : steps) {
+    for (size_t k = 0; k < steps.size(); k++) {
+        const Step &s = steps[k];
+        if (k == DRAWN_STEPS)
+            text += std::string(UNDRAWN_LINE) + "\n\n";
         text += wrap(step_header(s)) + "\n";
         for (const std::string &line : change_lines(s))
             text += "    " + line + "\n";
+        // After the first steps, only what changed: the final tableau shows where it ends.
+        if (k >= DRAWN_STEPS) {
+            text += "\n";
+            continue;
+        }
         replay(cells, s, marked);
         for (const Change &ch : last != nullptr ? last->changes : std::vector<Change>())
             draw(ch.r, ch.c, cells[ch.r][ch.c], false); // its mark gone

@@ -47,9 +47,8 @@ const std::string LOSSY_PROOF =
     "    összekapcsolása viszont tartalmazza a csupa „a” jelből álló sort, amely\n"
     "    nincs a tablóban: ez ellenpélda.\n\n";
 // The line that explains the symbols, wrapped at 79 characters.
-const std::string NOTATION =
-    "Jelek: a = kitüntetett jel (az attribútum a sor komponensében van), bN = az N.\n"
-    "    sor saját jele; oszloponként más-más érték.\n";
+const std::string NOTATION = "Jelek: a = kitüntetett jel (az attribútum a sor komponensében van),\n"
+                             "    bN = az N. sor saját jele; oszloponként más-más érték.\n";
 
 // lossless_proof: the proof of a lossless verdict whose row r (1 … 9) holds only a's
 std::string lossless_proof(int r)
@@ -1080,8 +1079,8 @@ const std::vector<Row> &rows()
          "2;  => 3; \n"
          "\n"
          "Oszlopok: 1 = Hallgató_neptunkódja, 2 = Tantárgy_kódja, 3 = Oktató_neve\n"
-         "Sorok: r1 = Hallgató_neptunkódja,Tantárgy_kódja; r2 =\n"
-         "    Tantárgy_kódja,Oktató_neve\n" +
+         "Sorok: r1 = Hallgató_neptunkódja,Tantárgy_kódja;\n"
+         "    r2 = Tantárgy_kódja,Oktató_neve\n" +
              NOTATION +
              "\n"
              "Kezdő tabló:\n"
@@ -1805,6 +1804,124 @@ INSTANTIATE_TEST_SUITE_P(Table, E2e, ::testing::ValuesIn(rows()),
                          [](const ::testing::TestParamInfo<Row> &p) { return p.param.name; });
 
 // Every bundled example runs to its verdict, which its name ends with, with the trace too.
+// width_of: the characters of UTF-8 text
+size_t width_of(const std::string &text)
+{
+    return static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+}
+
+// shown_first: the first name of an input
+std::string shown_first(const std::string &input)
+{
+    return input.substr(0, input.find_first_of(",\n"));
+}
+
+// lines_of: text split at its line feeds
+std::vector<std::string> lines_of(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// The trace as it reads on an 80-column console: thirteen long names head the tableaux by their
+// numbers, every tableau alike; the lines of the columns and of the rows break only between
+// entries; a chase of hundreds of steps draws the tableau after the first sixty only.
+TEST(Trace, FitsTheConsoleAndStaysReadable)
+{
+    struct Case {
+        const char *what;
+        std::string input;
+        bool numbered; // the tableaux headed by the column numbers
+        bool fits;     // and then within 79 characters
+        int drawn;     // the steps drawn with their tableau
+    };
+    std::string chain, back;
+    for (int i = 1; i <= 25; i++) {
+        chain += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + "\n";
+        back = "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n" + back + "A" +
+               std::to_string(i + 1) + "->A" + std::to_string(i) + "\n";
+    }
+    const std::vector<Case> cases = {
+        {"thirteen long names",
+         "Hallgató_azonosító,Tantárgy_kódja,Oktató_neve,Félév,Jegy,Terem,Időpont\n"
+         "Terem,Időpont,Kar,Szak,Évfolyam,Csoport,Email,Telefon\n\n"
+         "Hallgató_azonosító->Email\nTantárgy_kódja->Oktató_neve\nTerem->Kar\n",
+         true, true, 1},
+        // Eleven one-letter names fit: their names head the columns.
+        {"eleven short names", "A,B,C,D,E,F\nF,G,H,I,J,K\n\nF->K\n", false, true, 1},
+        // Twenty-six columns are too wide even by their numbers: printed unbroken.
+        {"a chase of 600 steps", chain + "\n" + back, true, false, 60},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path dir = fresh_dir("lossless-trace");
+        spit(dir / "in.txt", c.input);
+        std::string out, err;
+        ASSERT_EQ(run_program(dir, {"-t", "in.txt", "out.txt"}, "", out, err), 0) << err;
+        std::vector<std::string> lines = lines_of(out);
+        int steps = 0, drawn = 0, tableaux = 0;
+        bool said = false;
+        for (size_t i = 0; i < lines.size(); i++) {
+            const std::string &line = lines[i];
+            if (line.rfind("Oszlopok:", 0) == 0 || line.rfind("Sorok:", 0) == 0) {
+                // An entry stays whole: no line ends with its "=", none starts with one.
+                for (size_t k = i; k < lines.size() && (k == i || lines[k].rfind("    ", 0) == 0);
+                     k++) {
+                    EXPECT_NE(lines[k].substr(lines[k].size() - 1), "=") << lines[k];
+                    EXPECT_NE(lines[k].rfind("    =", 0), 0u) << lines[k];
+                }
+            }
+            said = said || line == "(A további lépéseknél csak a változások; a végső tabló alább.)";
+            if (std::isdigit(static_cast<unsigned char>(line[0])) &&
+                line.find(". kör, ") != std::string::npos) {
+                steps++;
+                EXPECT_EQ(said, steps > 60) << line;
+            }
+            // A tableau's header row: blanks, then the first column's header.
+            if (line.rfind("    ", 0) == 0 && i + 1 < lines.size() &&
+                lines[i + 1].rfind("r1  ", 0) == 0) {
+                tableaux++;
+                drawn += steps > 0 && lines[i - 1].find("Végső tabló") == std::string::npos;
+                size_t at = line.find_first_not_of(' ');
+                std::string first = line.substr(at, line.find(' ', at) - at);
+                EXPECT_EQ(first, c.numbered ? "1" : shown_first(c.input)) << line;
+                for (size_t k = i; c.fits && k < lines.size() && !lines[k].empty(); k++)
+                    EXPECT_LE(width_of(lines[k]), 79u) << lines[k];
+            }
+        }
+        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(tableaux, c.drawn + 2); // the initial and the final tableau besides
+        EXPECT_EQ(said, steps > 60);
+        fs::remove_all(dir);
+    }
+}
+
+// The article before a quoted name as it is read: az before a vowel, a number by how it starts.
+TEST(Trace, ArticlesAsTheyAreRead)
+{
+    fs::path dir = fresh_dir("lossless-articles");
+    spit(dir / "in.txt", "Adószám ,B\n1 ,B\n50 ,B\n10 ,B\nNév ,B\nF ,B\n\nB->B\n");
+    std::string out, err;
+    ASSERT_EQ(run_program(dir, {"in.txt", "out.txt"}, "", out, err), 0) << err;
+    std::vector<std::string> want;
+    for (const char *w :
+         {"az \"Adószám \"", "az \"1 \"", "az \"50 \"", "a \"10 \"", "a \"Név \"", "az \"F \""})
+        want.push_back(w);
+    std::vector<std::string> got;
+    for (const std::string &line : lines_of(err)) {
+        const std::string mark = "figyelmeztetés: ";
+        size_t at = line.find(mark);
+        if (at != std::string::npos)
+            got.push_back(line.substr(at + mark.size(), line.find(" név") - at - mark.size()));
+    }
+    EXPECT_EQ(got, want) << err;
+    fs::remove_all(dir);
+}
+
 TEST(Examples, RunToTheVerdictInTheirNames)
 {
     int seen = 0;

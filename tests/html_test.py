@@ -34,6 +34,25 @@ CASES = [
      ["Név", "Város", "Őrs"]),
     ("output_ending_in_html", b"A,B\nB,C\n\nB->C\n", "ki.html", True, []),
     ("refused_run", b"A,B\nB,C\n\nb->C\n", "out.txt", False, []),
+    # Thirteen long names: the console heads the columns by their numbers, the page too with
+    # the names in the titles, within an A4 page's width.
+    ("wide_names", ("Hallgató_azonosító,Tantárgy_kódja,Oktató_neve,Félév,Jegy,Terem,Időpont\n"
+                    "Terem,Időpont,Kar,Szak,Évfolyam,Csoport,Email,Telefon\n\n"
+                    "Hallgató_azonosító->Email\nTantárgy_kódja->Oktató_neve\nTerem->Kar\n").encode(),
+     "out.txt", True, ["Hallgató_azonosító", "Telefon"]),
+    # Fifty columns, every one changed in one step: the tableaux come in parts.
+    ("fifty_columns", (",".join(f"N{i:02}" for i in range(50)) + "\nN00\n" +
+                       "".join(f"N{i:02}\n" for i in range(2, 29)) + "\nN00->" +
+                       ",".join(f"N{i:02}" for i in range(1, 50)) + "\n").encode(),
+     "out.txt", True, ["N00", "N49"]),
+    # A line of the input longer than the page wraps.
+    ("long_input_line", ("A,B\nB,C\n\nB->C\n\n" + "x" * 400 + "\n").encode(), "out.txt", True,
+     []),
+    # 600 steps: the first 60 drawn, the rest only their changes.
+    ("long_chase", ("\n".join(f"A{i},A{i + 1}" for i in range(1, 26)) + "\n\n" +
+                    "\n".join(f"A{i}->A{i + 1}" for i in range(25, 0, -1)) + "\n" +
+                    "\n".join(f"A{i + 1}->A{i}" for i in range(1, 26)) + "\n").encode(),
+     "out.txt", True, []),
 ]
 
 
@@ -48,6 +67,8 @@ class Dom(html.parser.HTMLParser):
         self.forms, self.synthesis = [], []  # the td.nf cells; the suggestion's cells
         self.in_nf = self.in_synthesis = False
         self.table = []  # the classes of the table at hand
+        self.part_row, self.skip_label = 0, False  # in a tableau's later part
+        self.summary, self.in_summary = [], False  # the lines of the box of answers
 
     def handle_starttag(self, tag, attrs):
         a = dict(attrs)
@@ -62,15 +83,31 @@ class Dom(html.parser.HTMLParser):
             self.in_synthesis = True
             self.synthesis.append("")
         if tag == "table" and "tableau" in classes:
-            self.tables.append([])
+            # A part after the first goes on with the same tableau, its rows with their labels.
+            self.part_row = 0
+            if "cont" not in classes:
+                self.tables.append([])
         elif tag == "tr" and "tableau" in self.table:
-            self.row = {"classes": classes, "cells": []}
-            self.tables[-1].append(self.row)
+            if "cont" in self.table:
+                self.row = self.tables[-1][self.part_row]
+                self.part_row += 1
+                self.skip_label = True
+            else:
+                self.row = {"classes": classes, "cells": []}
+                self.tables[-1].append(self.row)
         elif tag in ("td", "th") and self.row is not None:
-            self.cell = {"tag": tag, "classes": classes, "text": "", "del": ""}
-            self.row["cells"].append(self.cell)
+            self.cell = {"tag": tag, "classes": classes, "text": "", "del": "",
+                         "title": a.get("title")}
+            if self.skip_label:
+                self.skip_label = False
+            else:
+                self.row["cells"].append(self.cell)
         elif tag == "del":
             self.in_del = True
+        if a.get("id") == "summary":
+            self.in_summary = True
+        elif tag == "p" and self.in_summary:
+            self.summary.append("")
         if a.get("id") == "verdict":
             self.in_verdict, self.verdict = True, ""
 
@@ -86,8 +123,12 @@ class Dom(html.parser.HTMLParser):
             self.row = None
         elif tag == "p":
             self.in_verdict = False
+        elif tag == "div":
+            self.in_summary = False
 
     def handle_data(self, data):
+        if self.in_summary and self.summary:
+            self.summary[-1] += data
         if self.in_nf:
             self.forms[-1] += data
         elif self.in_synthesis:
@@ -105,7 +146,7 @@ def console_tables(trace):
     i = 0
     while i < len(lines):
         line = lines[i]
-        step = re.match(r"\d+\. kör, \d+\. függőség .*", line)
+        step = re.match(r"\d+\. kör, \d+\. függőség\b.*", line)
         if line in ("Kezdő tabló:",) or line.startswith("Végső tabló") or step:
             header = line
             i += 1
@@ -119,6 +160,9 @@ def console_tables(trace):
             while lines[i] != "":
                 rows.append(re.split(r"  +", lines[i].strip()))
                 i += 1
+            if not rows:  # a step past those drawn
+                i += 1
+                continue
             tables.append(rows)
             if step:
                 found = header.rsplit("egyező sorok: ", 1)[1]
@@ -127,6 +171,40 @@ def console_tables(trace):
                 groups.append(set())
         i += 1
     return tables, groups
+
+
+def verdict_line(trace):
+    """The verdict's line of the console trace."""
+    return re.search(r"^Eredmény: .*$", trace, re.M).group(0)
+
+
+# A page that measures another in an A4 page's width between the margins (180 mm), as the
+# browser lays it out: every table and the input's copy within it.
+FIT = """<!DOCTYPE html><html><body>
+<iframe id="f" style="width:680px;height:2000px;border:0"></iframe><pre id="result">waiting</pre>
+<script>
+const f = document.getElementById("f");
+f.onload = () => {
+  const d = f.contentDocument, w = d.documentElement.clientWidth, out = [];
+  for (const el of d.querySelectorAll("table, pre"))
+    if (el.getBoundingClientRect().right > w + 0.5 || el.scrollWidth > el.clientWidth + 1)
+      out.push(el.tagName + "." + el.className + " " + el.getBoundingClientRect().right);
+  document.getElementById("result").textContent = out.length ? out.join("; ") : "FIT";
+};
+f.src = location.hash.slice(1);
+</script></body></html>"""
+
+
+def fits(folder, page):
+    """What of the page passes an A4 page's width, or FIT."""
+    wrapper = os.path.join(folder, "fit.html")
+    with open(wrapper, "w") as f:
+        f.write(FIT)
+    dom = subprocess.run([BROWSER, *FLAGS, "--allow-file-access-from-files",
+                          "--virtual-time-budget=5000", "--dump-dom",
+                          "file://" + wrapper + "#file://" + page], capture_output=True)
+    found = re.search(r'<pre id="result">(.*?)</pre>', dom.stdout.decode(), re.S)
+    return found.group(1) if found else "no result"
 
 
 def not_blank(png):
@@ -164,7 +242,12 @@ def check_page(name, lossless, folder, out_name, shown_names):
     dom = Dom()
     dom.feed(dom_text)
     steps = len(re.findall(r"^\d+\. kör, ", trace, re.M))
-    expect(len(dom.tables) == steps + 2, f"{len(dom.tables)} tableaux for {steps} steps")
+    drawn = min(steps, 60)
+    expect(len(dom.tables) == drawn + 2, f"{len(dom.tables)} tableaux for {steps} steps")
+    expect(len(tables) == drawn + 2, f"{len(tables)} tableaux on the console for {steps} steps")
+    expect((steps > 60) == ("(A további lépéseknél csak a változások" in trace), "the line of the "
+           "steps undrawn")
+
     for t, (want, got) in enumerate(zip(tables, dom.tables)):
         expect(len(want) == len(got), f"tableau {t}: {len(got)} rows, not {len(want)}")
         for r, (wrow, grow) in enumerate(zip(want, got)):
@@ -179,21 +262,30 @@ def check_page(name, lossless, folder, out_name, shown_names):
             if r > 0:
                 expect(("agree" in grow["classes"]) == (r in groups[t]),
                        f"tableau {t} row {r}: agree {grow['classes']}")
-    verdict = re.search(r"^Eredmény: .*$", trace, re.M).group(0)
+    verdict = verdict_line(trace)
     expect(dom.verdict == verdict, f"verdict {dom.verdict!r}, not {verdict!r}")
     full = re.search(r"^Az r(\d+) sor", trace, re.M)
     final = dom.tables[-1] if dom.tables else []
     marked = [r for r, row in enumerate(final) if "full" in row["classes"]]
     expect(marked == ([int(full.group(1))] if full else []), f"full rows {marked}")
-    headers = [c["text"] for c in final[0]["cells"]] if final else []
+    headers = [c["title"] or c["text"] for c in final[0]["cells"]] if final else []
     for n in shown_names:
         expect(n in headers, f"name {n!r} not shown as text: {headers}")
+    fit = fits(folder, page)
+    expect(fit == "FIT", f"wider than an A4 page: {fit}")
     # The exam: each component's form in its own cell, the suggestion's components in a table.
     flat = trace.replace("\n    ", " ")
     part = flat[flat.index("\nNormálformák:\n"):].split("\n\n")[0].split("\n")[2:]
     forms = [m.group(1) if m else "?"
              for m in (re.search(r"; (BCNF|3NF|2NF|1NF)[.,]", line) for line in part)]
     expect(dom.forms == forms, f"forms {dom.forms}, not {forms}")
+    # The answers first, one line each, as the trace gives them.
+    kept = re.search(r"^Függőségőrzés: (igen|nem)", trace, re.M).group(0)
+    rows = [line.split(": ")[0] for line in part]
+    summary = [verdict_line(trace), kept] + [f"{r}: {'nem vizsgálható' if f == '?' else f}"
+                                             for r, f in zip(rows, forms)]
+    got = [line.strip() for line in dom.summary]
+    expect(got == summary, f"summary {got}, not {summary}")
     suggestion = re.search(r"^Javaslat \(3NF-szintézis\): (r1 = .*)$", flat, re.M)
     parts = ["{" + p.split(" = ")[1] + "}" for p in suggestion.group(1).split("; ")] \
         if suggestion else []
@@ -207,6 +299,13 @@ def check_page(name, lossless, folder, out_name, shown_names):
     subprocess.run([BROWSER, *FLAGS, "--print-to-pdf=" + pdf, "--no-pdf-header-footer",
                     "file://" + page], capture_output=True)
     expect(os.path.exists(pdf) and open(pdf, "rb").read(5) == b"%PDF-", "no PDF")
+    if os.path.exists(pdf):
+        data = open(pdf, "rb").read()
+        boxes = set(re.findall(rb"/MediaBox\s*\[([^\]]*)\]", data))
+        pages = len(re.findall(rb"/Type\s*/Page\b(?!s)", data))
+        expect(all([round(float(x)) for x in b.split()[2:]] == [595, 842] for b in boxes),
+               f"not A4: {boxes}")
+        expect(pages >= 1 + (len(dom.tables) > 3), f"{pages} pages for {len(dom.tables)} tableaux")
     return failures
 
 
