@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -222,6 +223,24 @@ Shape hardest(Work w)
     return best;
 }
 
+// renamed: text with every attribute name A1 … A50 made of the byte ch, as long as the file's 64
+// KB allow, and its number: names that the trace writes out (\x01) and the page escapes (&quot;)
+std::string renamed(const std::string &text, char ch)
+{
+    size_t names = 0;
+    for (size_t at = 0; (at = text.find('A', at)) != std::string::npos; at++)
+        names++;
+    size_t length = names > 0 && text.size() < 65000 ? (65000 - text.size()) / names : 0;
+    std::string out;
+    for (size_t i = 0; i < text.size(); i++) {
+        if (text[i] == 'A' && i + 1 < text.size() && std::isdigit(text[i + 1]))
+            out.append(length, ch);
+        else
+            out += text[i];
+    }
+    return out;
+}
+
 // make_inputs: writes the inputs into dir
 void make_inputs(const fs::path &dir)
 {
@@ -245,6 +264,8 @@ void make_inputs(const fs::path &dir)
         {"empty_tail", empty_tail()},
         {"long_name_unknown", long_name_unknown_letter()},
         {"long_names_slips", long_names_with_slips()},
+        {"control_tableaux", renamed(shape_text(hardest(Work::steps)), '\x01')},
+        {"quote_tableaux", renamed(shape_text(hardest(Work::steps)), '"')},
     };
     for (const auto &t : texts) {
         std::string path = (dir / (t.first + ".txt")).string();
@@ -332,22 +353,37 @@ struct Run {
     long peak_kb; // its peak resident memory
 };
 
-// whole_run: one run of argv, standard streams on /dev/null
-Run whole_run(const std::vector<std::string> &argv)
+// whole_run: one run of argv, standard streams on /dev/null, or standard output through a pipe
+// that this process reads to its end where piped is set
+Run whole_run(const std::vector<std::string> &argv, bool piped = false)
 {
     auto t0 = std::chrono::steady_clock::now();
+    int ends[2] = {-1, -1};
+    if (piped && pipe(ends) != 0)
+        piped = false;
     pid_t pid = fork();
     if (pid == 0) {
         int null = open("/dev/null", O_RDWR);
         dup2(null, 0);
-        dup2(null, 1);
+        dup2(piped ? ends[1] : null, 1);
         dup2(null, 2);
+        if (piped) {
+            close(ends[0]);
+            close(ends[1]);
+        }
         std::vector<char *> args;
         for (const std::string &a : argv)
             args.push_back(const_cast<char *>(a.c_str()));
         args.push_back(nullptr);
         execvp(args[0], args.data());
         _exit(127);
+    }
+    if (piped) {
+        close(ends[1]);
+        static char sink[1 << 16];
+        while (read(ends[0], sink, sizeof sink) > 0) {
+        }
+        close(ends[0]);
     }
     int status;
     rusage use;
@@ -381,33 +417,44 @@ Paired paired_runs(const std::vector<std::string> &a, const std::vector<std::str
     return {ta[rounds / 2], tb[rounds / 2], ratios[rounds / 2], peak};
 }
 
-// compare_runs: whole runs of every input in turn, round after round, plain and with -t, and
-// their medians as ratios to the three-line example's
+// compare_runs: whole runs of every input in turn, round after round: plain, with -t to
+// /dev/null and through a pipe, and with --html; their medians as ratios to the three-line
+// example's
 void compare_runs(const std::string &program, const fs::path &dir)
 {
+    struct Mode {
+        const char *name;   // the options, as printed
+        const char *option; // the option, or null
+        bool piped;         // standard output through a pipe
+        double goal;        // the most, as a ratio to the three-line example's
+    };
+    const Mode modes[] = {{"", nullptr, false, 1.5},
+                          {" -t", "-t", false, 5},
+                          {" -t | cat", "-t", true, 5},
+                          {" --html", "--html", false, 5}};
     const int rounds = 101;
     std::string out = (dir / "whole.out.txt").string();
-    for (bool trace : {false, true}) {
+    for (const Mode &mode : modes) {
         std::vector<std::vector<double>> times(inputs.size());
         for (int round = 0; round < rounds; round++)
             for (size_t i = 0; i < inputs.size(); i++) {
                 std::vector<std::string> argv = {program, inputs[i].path, out};
-                if (trace)
-                    argv.insert(argv.begin() + 1, "-t");
-                times[i].push_back(whole_run(argv).seconds);
+                if (mode.option)
+                    argv.insert(argv.begin() + 1, mode.option);
+                times[i].push_back(whole_run(argv, mode.piped).seconds);
             }
         std::vector<double> median;
         for (auto &t : times) {
             std::sort(t.begin(), t.end());
             median.push_back(t[t.size() / 2]);
         }
-        double goal = trace ? 5 : 1.5;
         std::printf("\nWhole runs of %s%s, median of %d, side by side:\n", program.c_str(),
-                    trace ? " -t" : "", rounds);
-        std::printf("%-20s %10s %8s  target (at most %.1fx)\n", "input", "ms", "ratio", goal);
+                    mode.name, rounds);
+        std::printf("%-20s %10s %8s  target (at most %.1fx)\n", "input", "ms", "ratio", mode.goal);
         for (size_t i = 0; i < inputs.size(); i++)
             std::printf("%-20s %10.3f %8.2f  %s\n", inputs[i].name.c_str(), median[i] * 1e3,
-                        median[i] / median[0], median[i] <= goal * median[0] ? "met" : "NOT MET");
+                        median[i] / median[0],
+                        median[i] <= mode.goal * median[0] ? "met" : "NOT MET");
     }
 }
 
