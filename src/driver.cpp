@@ -275,13 +275,27 @@ static void wait_key()
 }
 #endif
 
+// alone_on_console: on Windows, no other program shares the console: the window was opened for
+// this run (a double-click, a shortcut) and closes with it; a shell's window stays. Elsewhere
+// always true.
+static bool alone_on_console()
+{
+#ifdef _WIN32
+    DWORD ids[2];
+    return GetConsoleProcessList(ids, 2) <= 1;
+#else
+    return true;
+#endif
+}
+
 // pause_console: keeps the console window open until a key is pressed, where a key can be
-// pressed and the message seen: when standard input and output are both a terminal (a console
-// on Windows); elsewhere it says nothing and goes on
+// pressed and the message seen, and the window would close: when standard input and output are
+// both a terminal (a console on Windows that no other program shares); elsewhere it says nothing
+// and goes on
 void pause_console()
 {
     std::cout.flush();
-    if (!on_console(false) || !on_console(true))
+    if (!on_console(false) || !on_console(true) || !alone_on_console())
         return;
     put_text(std::cout, "A folytatáshoz nyomjon meg egy billentyűt . . .");
     std::cout.flush();

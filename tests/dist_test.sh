@@ -37,16 +37,41 @@ for example in examples/*.txt; do
     esac
     [ "$(tail -c ${#want} out.txt)" = "$want" ] || { echo "$example: wrong verdict"; exit 1; }
 done
-# The command file runs the trace once for each file dropped on it, and writes the output and
-# the page beside each: no exercise is written over another.
+# The command file runs the trace once for each file dropped on it (one, two, three of them,
+# with a blank, an ampersand, an accent, no extension), writes the output and the page beside
+# each, opens each page (LOSSLESS_OPEN stands for the browser) and waits once, at the end: no
+# exercise is written over another. Explorer quotes a name only where it holds a blank.
 cp examples/two-components-lossless.txt "a b.txt"
-cp examples/split-on-non-key-lossy.txt second
-wine cmd /c lossless-lepesek.cmd "a b.txt" second </dev/null >steps.log
-grep -q "^Eredmény: veszteségmentes" steps.log || { echo "lossless-lepesek.cmd: no trace"; exit 1; }
-grep -q "^Eredmény: nem veszteségmentes" steps.log || { echo "lossless-lepesek.cmd: one run"; exit 1; }
-cmp -s second examples/split-on-non-key-lossy.txt || { echo "lossless-lepesek.cmd: wrote over"; exit 1; }
-[ "$(head -c 15 "a b.eredmeny.html")" = "<!DOCTYPE html>" ] || { echo "lossless-lepesek.cmd: no page"; exit 1; }
-want=$'\r\n\r\nnem vesztes\xE9gmentes'
-[ "$(tail -c ${#want} second.eredmeny)" = "$want" ] ||
-    { echo "lossless-lepesek.cmd: no output beside the second"; exit 1; }
+cp examples/split-on-non-key-lossy.txt "c & d.txt"
+cp examples/bcnf-split-lossless.txt "$(printf '\xc3\xa9kezet')"
+accented=$(printf '\xc3\xa9kezet')
+drop() { LC_ALL=C.UTF-8 LOSSLESS_OPEN=echo wine cmd /c lossless-lepesek.cmd "$@" </dev/null >steps.log 2>&1; }
+opened() { grep -a -c '^"Z:.*\.html"' steps.log || true; }
+for n in 1 2 3; do
+    rm -f -- *.eredmeny* "$accented.html"
+    names=("a b.txt" "c & d.txt" "$accented")
+    drop "${names[@]:0:$n}"
+    [ "$(grep -a -c '^Eredmény: ' steps.log)" -eq "$n" ] || { echo "lossless-lepesek.cmd: $n drops"; cat steps.log; exit 1; }
+    [ "$(opened)" -eq "$n" ] || { echo "lossless-lepesek.cmd: $(opened) pages opened of $n"; exit 1; }
+    [ "$(grep -a -c 'Press any key' steps.log)" -eq 1 ] || { echo "lossless-lepesek.cmd: not one wait"; exit 1; }
+    [ "$(head -c 15 "a b.eredmeny.html")" = "<!DOCTYPE html>" ] || { echo "lossless-lepesek.cmd: no page"; exit 1; }
+    if [ "$n" -ge 2 ]; then
+        cmp -s "c & d.txt" examples/split-on-non-key-lossy.txt || { echo "lossless-lepesek.cmd: wrote over"; exit 1; }
+        want=$'\r\n\r\nnem vesztes\xE9gmentes'
+        [ "$(tail -c ${#want} "c & d.eredmeny.txt")" = "$want" ] ||
+            { echo "lossless-lepesek.cmd: no output beside the second"; exit 1; }
+        grep -aq 'A lépések weblapja: Z:.*c & d.eredmeny.html' steps.log ||
+            { echo "lossless-lepesek.cmd: the page's full name"; exit 1; }
+    fi
+    if [ "$n" -eq 3 ]; then
+        [ -f "$accented.eredmeny" ] && [ -f "$accented.html" ] ||
+            { echo "lossless-lepesek.cmd: no output or page beside a name without an extension"; exit 1; }
+    fi
+done
+# Double-clicked, with nothing dropped: the input's name typed, or a file dragged (in quotes).
+rm -f -- *.eredmeny*
+printf '"Z:%s\\a b.txt"\r\n' "$(pwd | tr / '\\')" |
+    LC_ALL=C.UTF-8 LOSSLESS_OPEN=echo wine cmd /c lossless-lepesek.cmd >steps.log 2>&1
+grep -aq "^Input neve: " steps.log && [ -f "a b.eredmeny.txt" ] && [ "$(opened)" -eq 1 ] ||
+    { echo "lossless-lepesek.cmd: the name asked for"; cat steps.log; exit 1; }
 echo "dist: $(basename "$zip") holds $(echo "$got" | wc -l) files, all checked"

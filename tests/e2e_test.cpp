@@ -1992,6 +1992,23 @@ struct PageRow {
 
 const std::string AT_THE_PAGE = "A lépések weblapja: ";
 
+// page_named: the console text with the page's full name, as the line of the page shows it, cut
+// to the name within dir; that the name is whole is checked (Z:\tmp\…\ki.html under Wine)
+std::string page_named(const std::string &out, const fs::path &dir)
+{
+    size_t at = out.find(AT_THE_PAGE);
+    if (at == std::string::npos)
+        return out;
+    at += AT_THE_PAGE.size();
+    size_t end = out.find_first_of("\r\n", at);
+    std::string full = out.substr(at, end - at);
+    std::string folder = windows() ? "" : (dir.string() + "/");
+    size_t name = windows() ? full.rfind('\\') + 1 : folder.size();
+    EXPECT_TRUE(windows() ? full.substr(0, 3) == "Z:\\" : full.compare(0, name, folder) == 0)
+        << full;
+    return out.substr(0, at) + full.substr(name) + out.substr(end);
+}
+
 const std::vector<PageRow> &page_rows()
 {
     static const std::vector<PageRow> table = {
@@ -2104,7 +2121,7 @@ TEST(Pages, BesideTheOutputFile)
             row.prepare(dir);
         std::string out, err;
         int status = run_program(dir, row.args, "", out, err);
-        EXPECT_EQ(out, eol(row.out));
+        EXPECT_EQ(page_named(out, dir), eol(row.out));
         EXPECT_EQ(err, eol(row.err));
         EXPECT_EQ(status, row.status);
         // The output file is written whenever the input is read, whether the page is or not.
