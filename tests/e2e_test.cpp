@@ -1823,7 +1823,8 @@ std::vector<std::string> lines_of(const std::string &text)
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+        lines.push_back(line.empty() || line.back() != '\r' ? line
+                                                            : line.substr(0, line.size() - 1));
     return lines;
 }
 
@@ -2388,12 +2389,20 @@ struct Terminal {
 // its standard input on a new pseudo-terminal, and its standard output and error there too, or
 // in files when output_to_file; false when no terminal can be had
 bool start_on_terminal(Terminal &t, const fs::path &dir, bool output_to_file,
-                       std::vector<std::string> args = {"in.txt", "out.txt"})
+                       std::vector<std::string> args = {"in.txt", "out.txt"},
+                       bool through_cmd = false)
 {
     std::vector<std::string> words;
     std::istringstream cmd(setting("LOSSLESS_CMD", LOSSLESS_BIN));
     for (std::string w; cmd >> w;)
         words.push_back(w);
+    // Started from a shell's window: cmd /c, the program named as Windows names it.
+    if (through_cmd) {
+        std::string exe = "Z:" + words.back();
+        std::replace(exe.begin(), exe.end(), '/', '\\');
+        words.back() = exe;
+        words.insert(words.end() - 1, {"cmd", "/c"});
+    }
     words.insert(words.end(), args.begin(), args.end());
     if (openpty(&t.master, &t.slave, nullptr, nullptr, nullptr) != 0)
         return false;
@@ -2580,6 +2589,23 @@ TEST(Console, ResultAndPauseOnATerminal)
 
 // With its output in a file, a run on a terminal neither waits nor says that it would: the file
 // holds the program's own text only, all in UTF-8, and no result lines.
+// On Windows the window of a shell stays when the program ends: started from cmd, which shares
+// its console, the program shows its result and does not wait.
+TEST(Console, NoPauseOnAConsoleThatAShellShares)
+{
+    if (!windows())
+        GTEST_SKIP() << "a console of Windows";
+    fs::path dir = terminal_dir("shared");
+    Terminal t;
+    if (!start_on_terminal(t, dir, false, {"in.txt", "out.txt"}, true))
+        GTEST_SKIP() << "no terminal to be had here";
+    ASSERT_TRUE(read_until(t.master, t.got, "Kimenet: ", SLOW)) << t.got;
+    int status = finish(t);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << t.got;
+    EXPECT_EQ(screen(t.got).find("billentyűt"), std::string::npos) << t.got;
+    close_terminal(t);
+}
+
 TEST(Console, OutputInAFileGetsNoPauseAndNoResult)
 {
     fs::path dir = terminal_dir("output-in-a-file");
