@@ -79,6 +79,13 @@ static bool own_markup(const std::string &page)
                                                "p",
                                                "p class=\"change\"",
                                                "p id=\"verdict\"",
+                                               "div id=\"summary\"",
+                                               "/div",
+                                               "section id=\"exam\"",
+                                               "table class=\"forms\"",
+                                               "table class=\"synthesis\"",
+                                               "table class=\"tableau cont\"",
+                                               "td class=\"nf\"",
                                                "/p",
                                                "table class=\"tableau\"",
                                                "/table",
@@ -95,9 +102,16 @@ static bool own_markup(const std::string &page)
                                                "/sub",
                                                "del",
                                                "/del"};
+    // A header of a column number holds the column's name in its title, escaped: no quote in it.
+    const std::string titled = "th title=\"";
     for (size_t at = page.find('<'); at != std::string::npos; at = page.find('<', at + 1)) {
         size_t end = page.find('>', at);
-        if (end == std::string::npos || tags.count(page.substr(at + 1, end - at - 1)) == 0)
+        if (end == std::string::npos)
+            return false;
+        std::string tag = page.substr(at + 1, end - at - 1);
+        bool title = tag.compare(0, titled.size(), titled) == 0 && tag.back() == '"' &&
+                     tag.find('"', titled.size()) == tag.size() - 1;
+        if (!title && tags.count(tag) == 0)
             return false;
     }
     return true;
@@ -199,6 +213,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (console.str().compare(0, plain.size(), plain) != 0)
         std::abort();
 
+    // The table of many files reads the file as the plain run does: refused where it is, else
+    // its verdict in the second field; it writes no file.
+    console.str("");
+    fs::remove(out_name);
+    int summary_status = write_summary({inp_name});
+    std::string table = console.str();
+    size_t row = table.find('\n') + 1;
+    std::string field = table.substr(row);
+    field = field.substr(field.find(';') + 1);
+    field = field.substr(0, field.find(';'));
+    if (summary_status != (ok ? 0 : 1) || fs::exists(out_name) ||
+        field != (!ok            ? ""
+                  : verdict == 1 ? "igen"
+                                 : "nem"))
+        std::abort();
+
     // No byte of a name reaches the page as markup: every < opens one of the page's own tags.
     if (ok && !own_markup(bytes_of(page_name().string())))
         std::abort();
@@ -231,11 +261,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (std::string &w : words)
         argv.push_back(w.data());
     argv.push_back(nullptr);
-    bool trace = false, page = false;
+    bool trace = false, page = false, summary = false;
     int argc = static_cast<int>(words.size());
     auto options_end = std::find(words.begin() + 1, words.end(), "--");
     if (!wants_help(argc, argv.data()) && !wants_version(argc, argv.data()) &&
-        read_options(argc, argv.data(), trace, page) &&
+        read_options(argc, argv.data(), trace, page, summary) &&
         std::find(words.begin() + 1, options_end, "-x") != options_end)
         std::abort(); // an argument that is no option is refused, before a "--"
     return 0;

@@ -2,8 +2,10 @@
 // window.
 #include "tableau.h"
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cwctype>
 #include <iostream>
 
 #ifdef _WIN32
@@ -13,8 +15,9 @@
 #include <unistd.h>
 #endif
 
-static int names_at[2]; // the arguments that name the input and the output file
-static int names_given; // how many of them there are, 0 … 2
+static std::vector<int> names_at; // the arguments that name the files: the input and the output
+                                  // file, or for the summary any number of inputs
+static int names_given;           // how many of them there are
 
 // option_args: the number of arguments that may hold options: all up to a "--"
 static int option_args(int argc, char *argv[])
@@ -59,32 +62,43 @@ void print_version()
 }
 
 // read_options: takes the options wherever they stand, as GNU programs do: -t (or --tablo) sets
-// trace, --html sets page; after "--" every argument is a name. Notes the names, at most two.
-// False, with the message out, for an argument that looks like an option but is none, and for
-// more than two names.
-bool read_options(int argc, char *argv[], bool &trace, bool &page)
+// trace, --html sets page, --osszesito summary; after "--" every argument is a name. Notes the
+// names, at most two, any number for the summary. False, with the message out, for an argument
+// that looks like an option but is none, for more than two names, and for a summary with -t or
+// --html or without a name.
+bool read_options(int argc, char *argv[], bool &trace, bool &page, bool &summary)
 {
     int options = option_args(argc, argv);
     names_given = 0;
+    names_at.clear();
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         if (i < options && (arg == "-t" || arg == "--tablo")) {
             trace = true;
         } else if (i < options && arg == "--html") {
             page = true;
+        } else if (i < options && arg == "--osszesito") {
+            summary = true;
         } else if (i < options && arg.size() > 0 && arg[0] == '-') {
             hiba("", 0,
                  "ismeretlen kapcsoló: " + shown_path(argument(argv, i)) +
                      " (lásd: lossless --help)");
             return false;
         } else if (i != options) {
-            if (names_given < 2)
-                names_at[names_given] = i;
+            names_at.push_back(i);
             names_given++;
         }
     }
+    if (summary && (trace || page)) {
+        hiba("", 0, "az --osszesito mellé nem adható -t vagy --html");
+        return false;
+    }
+    if (summary && names_given == 0) {
+        hiba("", 0, "nincs megadva fájl");
+        return false;
+    }
     // A shell's *.txt names every exercise: the second would be written over with the first.
-    if (names_given > 2) {
+    if (!summary && names_given > 2) {
         hiba("", 0,
              "túl sok fájlnév (" + std::to_string(names_given) +
                  "): legfeljebb egy input és egy output adható meg");
@@ -93,11 +107,71 @@ bool read_options(int argc, char *argv[], bool &trace, bool &page)
     return true;
 }
 
+#ifdef _WIN32
+// matches: name matches pattern, whose * stands for any characters and ? for one, in any
+// letter case, as Windows matches names
+static bool matches(const std::wstring &name, const std::wstring &pattern)
+{
+    if (pattern.empty())
+        return name.empty();
+    if (pattern[0] == L'*')
+        return matches(name, pattern.substr(1)) ||
+               (!name.empty() && matches(name.substr(1), pattern));
+    return !name.empty() && (pattern[0] == L'?' || towlower(pattern[0]) == towlower(name[0])) &&
+           matches(name.substr(1), pattern.substr(1));
+}
+
+// expanded: the files of the folder that a name with * or ? names, sorted by name, the
+// shortcut's outputs (*.eredmeny.*) left out; the name itself where it names none
+static std::vector<std::filesystem::path> expanded(const std::filesystem::path &name)
+{
+    std::wstring pattern = name.filename().native();
+    if (pattern.find_first_of(L"*?") == std::wstring::npos)
+        return {name};
+    std::vector<std::filesystem::path> found;
+    std::error_code ec;
+    std::filesystem::path folder = name.parent_path();
+    for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        std::wstring file = it->path().filename().native();
+        if (it->is_regular_file(ec) && matches(file, pattern) && !matches(file, L"*.eredmeny.*"))
+            found.push_back(folder / file);
+    }
+    // In the order of a folder's listing on Windows: by name, in any letter case.
+    auto lower = [](std::wstring w) {
+        for (wchar_t &ch : w)
+            ch = static_cast<wchar_t>(towlower(ch));
+        return w;
+    };
+    std::sort(found.begin(), found.end(),
+              [&lower](const std::filesystem::path &a, const std::filesystem::path &b) {
+                  return lower(a.native()) < lower(b.native());
+              });
+    return found.empty() ? std::vector<std::filesystem::path>{name} : found;
+}
+#endif
+
+std::vector<std::filesystem::path> summary_files(char *argv[])
+{
+    std::vector<std::filesystem::path> files;
+    for (int i : names_at) {
+#ifdef _WIN32
+        // The shells of Windows leave * and ? to the program.
+        for (const std::filesystem::path &f : expanded(argument(argv, i)))
+            files.push_back(f);
+#else
+        files.push_back(argument(argv, i));
+#endif
+    }
+    return files;
+}
+
 // print_usage: prints what the program does and how it is started
 void print_usage()
 {
     put_text(std::cout,
              "Használat: lossless [-t] [--html] [INPUT [OUTPUT]]\n"
+             "           lossless --osszesito INPUT...\n"
              "Eldönti, hogy egy relációséma felbontása veszteségmentes-e a megadott\n"
              "funkcionális függőségek mellett (tabló módszer).\n"
              "Az INPUT fájl sorai: a komponensek (attribútumnevek vesszővel elválasztva),\n"
@@ -108,6 +182,8 @@ void print_usage()
              "                  eredmény indoklását is kiírja\n"
              "  --html          a lépéseket weblapként is megírja, az OUTPUT mellé\n"
              "                  (ki.txt mellé ki.html)\n"
+             "  --osszesito     sok INPUT eredménye egy táblázatban (CSV, pontosvesszővel)\n"
+             "                  a kimeneten: lossless --osszesito *.txt > eredmenyek.csv\n"
 #ifdef _WIN32
              "  -h, --help, /?  ez a leírás\n"
 #else

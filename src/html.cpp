@@ -335,6 +335,6 @@ bool write_page(int verdict, const std::filesystem::path &name)
 void show_page(const std::filesystem::path &name)
 {
     std::error_code ec;
-    put_text(std::cout, "A lépések weblapja: " + shown_path(std::filesystem::absolute(name, ec)) +
-                            "\n");
+    put_text(std::cout,
+             "A lépések weblapja: " + shown_path(std::filesystem::absolute(name, ec)) + "\n");
 }

@@ -58,8 +58,12 @@ extern void (*step_hook)(int pass, int d);
 bool wants_help(int argc, char *argv[]);    // the arguments ask for the usage text
 bool wants_version(int argc, char *argv[]); // the arguments ask for the version
 void print_version();                       // the program's name and version
-bool read_options(int argc, char *argv[], bool &trace,
-                  bool &page);             // -t, --html and the names, wherever; false when refused
+bool read_options(int argc, char *argv[], bool &trace, bool &page,
+                  bool &summary); // -t, --html, --osszesito and the names, wherever; false when
+                                  // refused
+std::vector<std::filesystem::path>
+summary_files(char *argv[]);               // the names given for the
+                                           // summary, patterns expanded on Windows
 void print_usage();                        // what the program does and how it is started
 bool get_names(char *argv[]);              // the two file names; false when refused
 void show_result(int verdict, bool trace); // on a terminal, the verdict and the output's full name
@@ -73,6 +77,8 @@ void start_warnings();                   // a new run: no warning given yet
 bool warnings_full();                    // no more warning is shown, only counted
 void count_warnings(int n);              // counts n warnings that are not shown
 void end_warnings();            // the count of the warnings left out, at the end of reading
+int warnings_given();           // the warnings of this run, shown or only counted
+std::string last_refusal();     // the run's last message of refusal, "… (3. sor)", or empty
 extern size_t input_block;      // the bytes of the input read at once: BLOCK, less in tests
 extern void (*between_reads)(); // called after every read of the input where set (by tests)
 bool start_input();             // inp just opened: its size and encoding; false when refused
@@ -258,6 +264,11 @@ bool write_page(int verdict,
                 const std::filesystem::path &name); // the page of the chase, named name beside
                                                     // the output file; false when refused
 void show_page(const std::filesystem::path &name);  // on the console, where the page went
+
+// summary.cpp
+int write_summary(
+    const std::vector<std::filesystem::path> &files); // the table of the files'
+                                                      // answers on standard output; the exit status
 
 // report.cpp
 bool write_report(int verdict); // the output file: the input's copy and the verdict

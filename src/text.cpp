@@ -17,8 +17,10 @@
 #include <unistd.h>
 #endif
 
-const int WARNINGS = 20; // the warnings shown in a run; the rest are counted only
-static int warnings = 0; // the warnings of this run so far
+const int WARNINGS = 20;     // the warnings shown in a run; the rest are counted only
+static int warnings = 0;     // the warnings of this run so far
+static int all_warnings = 0; // and all of them, shown or not, kept after the count is said
+static std::string refusal;  // the last refusal, with its line
 
 // say: flushes the console, then writes msg about file (at line, when above 0) on stderr
 static void say(const std::filesystem::path &file, int line, const std::string &msg)
@@ -35,6 +37,7 @@ static void say(const std::filesystem::path &file, int line, const std::string &
 // warnings left out, if any
 void hiba(const std::filesystem::path &file, int line, const std::string &msg)
 {
+    refusal = msg + (line > 0 ? " (" + std::to_string(line) + ". sor)" : "");
     end_warnings();
     say(file, line, msg);
 }
@@ -44,6 +47,7 @@ void hiba(const std::filesystem::path &file, int line, const std::string &msg)
 // bytes) can't bury the console.
 void figyelmeztet(const std::filesystem::path &file, int line, std::string_view msg)
 {
+    all_warnings++;
     if (++warnings <= WARNINGS)
         say(file, line, "figyelmeztetés: " + std::string(msg));
 }
@@ -58,12 +62,24 @@ bool warnings_full()
 void count_warnings(int n)
 {
     warnings += n;
+    all_warnings += n;
 }
 
-// start_warnings: a new run, with no warning given yet
+// start_warnings: a new run, with no warning given yet and nothing refused
 void start_warnings()
 {
-    warnings = 0;
+    warnings = all_warnings = 0;
+    refusal.clear();
+}
+
+int warnings_given()
+{
+    return all_warnings;
+}
+
+std::string last_refusal()
+{
+    return refusal;
 }
 
 // end_warnings: at the end of reading, says how many warnings were left out, once

@@ -1,0 +1,84 @@
+// summary.cpp: the answers of many input files as one table (--osszesito), for a teacher's pile
+// of exercises: a line a file, fields separated by ";", in UTF-8, which a spreadsheet opens as
+// CSV. Each file is read and chased as a plain run reads it; no output file and no page is
+// written, and the console never waits.
+#include "tableau.h"
+
+#include <iostream>
+#include <sstream>
+
+// csv: a field as a spreadsheet takes it for text: one that starts as a formula would with a '
+// before it, one that holds a ";", a quote or a line break in quotes, its quotes doubled
+static std::string csv(std::string field)
+{
+    if (!field.empty() && std::string("=+-@").find(field[0]) != std::string::npos)
+        field = "'" + field;
+    if (field.find_first_of(";\"\r\n") == std::string::npos)
+        return field;
+    std::string quoted = "\"";
+    for (char ch : field)
+        quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    return quoted + "\"";
+}
+
+// fresh_run: the globals as a run starts with them, for the input file
+static void fresh_run(const std::filesystem::path &file)
+{
+    close_input();
+    inp.clear();
+    str.clear();
+    fd_count = 0;
+    step_hook = nullptr;
+    init_tabla();
+    inp_name = file;
+}
+
+// kept: every dependency follows from the projections onto the components
+static bool kept()
+{
+    Attrs reach[FDS];
+    projected_reaches(reach);
+    for (int d = 0; d < fd_count; d++)
+        if ((side_set(rhs_cols[d]) & ~reach[d]) != 0)
+            return false;
+    return true;
+}
+
+// summary_line: the line of one input file, read and chased; refused sets refused
+static std::string summary_line(const std::filesystem::path &file, bool &refused)
+{
+    fresh_run(file);
+    // The echo of the dependencies is the plain run's: here the table is the output.
+    std::ostringstream echo;
+    std::streambuf *console = std::cout.rdbuf(echo.rdbuf());
+    int verdict = read_decomp() ? vm_e() : -1;
+    // The lines after the sections are looked over, as the copy of a plain run reads them.
+    if (verdict >= 0)
+        finish_input();
+    std::cout.rdbuf(console);
+    std::string line = csv(shown_path(file)) + ";";
+    if (verdict < 0) {
+        refused = true;
+        line += ";;;;;" + std::to_string(warnings_given()) + ";" + csv(last_refusal());
+    } else {
+        line += std::string(verdict == 1 ? "igen" : "nem") + ";" + (kept() ? "igen" : "nem") + ";" +
+                std::to_string(sorm - 1) + ";" + std::to_string(oszlm - 1) + ";" +
+                std::to_string(fd_count) + ";" + std::to_string(warnings_given()) + ";";
+    }
+    close_input();
+    return line + "\n";
+}
+
+int write_summary(const std::vector<std::filesystem::path> &files)
+{
+    // A spreadsheet reads the accents of a file only by UTF-8's mark.
+    std::string text = on_console(true) ? "" : "\xEF\xBB\xBF";
+    text += "fájl;veszteségmentes;függőségőrző;komponensek;attribútumok;függőségek;"
+            "figyelmeztetések;hiba\n";
+    put_text(std::cout, text);
+    bool refused = false;
+    for (const std::filesystem::path &file : files)
+        put_text(std::cout, summary_line(file, refused));
+    std::cout.flush();
+    return console_written() && !refused ? 0 : 1;
+}
