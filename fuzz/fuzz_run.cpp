@@ -215,10 +215,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     // The table of many files reads the file as the plain run does: refused where it is, else
     // its verdict in the second field; it writes no file.
-    console.str("");
     fs::remove(out_name);
+    std::ostringstream table_out, table_err; // the table, and the messages apart from it
+    std::cout.rdbuf(table_out.rdbuf());
+    std::cerr.rdbuf(table_err.rdbuf());
     int summary_status = write_summary({inp_name});
-    std::string table = console.str();
+    std::cout.rdbuf(console.rdbuf());
+    std::cerr.rdbuf(console.rdbuf());
+    std::string table = table_out.str();
     size_t row = table.find('\n') + 1;
     std::string field = table.substr(row);
     field = field.substr(field.find(';') + 1);
