@@ -1,0 +1,3 @@
+# file: src/design.cpp
+# breaks: of two equal components of the synthesis both dropped
+s/(parts\[i\] != parts\[j\] || j < i)/true/

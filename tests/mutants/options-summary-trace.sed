@@ -1,0 +1,3 @@
+# file: src/driver.cpp
+# breaks: the summary taken with -t
+s/    if (summary \&\& (trace || page)) {/    if (summary \&\& page) {/
