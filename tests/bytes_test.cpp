@@ -49,6 +49,34 @@ std::vector<size_t> pieces(std::mt19937 &gen, size_t size, size_t most)
     return cut;
 }
 
+// The bounds of UTF-8, each byte sequence that is none at every place of stretches of 16 to 80
+// bytes, where the check goes sixteen bytes at a time and ends one at a time: the last
+// surrogate, a lead without its continuation, overlong forms, past U+10FFFF.
+TEST(Bytes, NoUtf8AtEveryPlaceOfAStretch)
+{
+    const std::vector<std::string> bad = {
+        "\xED\xBF\xBF",     "\xED\xA0\x80",        "\xC2\xC0", "\xC0\xAF", "\xE0\x80\xAF",
+        "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80"};
+    const std::vector<std::string> good = {"\xED\x9F\xBF", "\xEE\x80\x80", "\xC2\xBF",
+                                           "\xF4\x8F\xBF\xBF"};
+    for (size_t size : {16, 17, 31, 32, 47, 63, 64, 80})
+        for (size_t at = 0; at + 4 < size; at++) {
+            for (const auto *set : {&bad, &good})
+                for (const std::string &seq : *set) {
+                    std::string text(size, 'a');
+                    text.replace(at, seq.size(), seq);
+                    SCOPED_TRACE(testing::Message() << size << " " << at << " " << seq.size());
+                    Utf8Scan wide, narrow;
+                    scan_utf8(wide, text.data(), text.size());
+                    scan_utf8_bytes(narrow, text.data(), text.size());
+                    end_scan(wide);
+                    end_scan(narrow);
+                    EXPECT_EQ(wide.bad, set == &bad);
+                    EXPECT_EQ(narrow.bad, set == &bad);
+                }
+        }
+}
+
 TEST(Bytes, EachLoopGivesWhatItsTwinGives)
 {
     std::mt19937 gen(17);

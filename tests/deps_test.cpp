@@ -3,6 +3,9 @@
 
 #include "tableau.h"
 
+#include <algorithm>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace
@@ -138,6 +141,49 @@ TEST_F(Run, NinetyNineNamesASideAreAllKept)
     EXPECT_EQ(lhs_cols[0][99], 0);
     EXPECT_EQ(rhs_cols[0][98], 4);
     EXPECT_EQ(rhs_cols[0][99], 0);
+}
+
+} // namespace
+
+namespace
+{
+
+// Names that share their first and last eight bytes and differ in length or only in the middle:
+// the look-up finds each as the column the components gave it, on either side, whatever the order
+// the names come in.
+TEST_F(Run, LongNamesAlikeAtBothEndsAreFound)
+{
+    std::mt19937 gen(40);
+    for (int iter = 0; iter < 200; iter++) {
+        SCOPED_TRACE(iter);
+        std::vector<std::string> names;
+        for (int k = 0; k < 12; k++) {
+            std::string middle(gen() % 30, 'x');
+            if (!middle.empty())
+                middle[gen() % middle.size()] = static_cast<char>('a' + k);
+            names.push_back("Hallgato" + middle + std::to_string(k % 3) + "_azonosito");
+        }
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        std::shuffle(names.begin(), names.end(), gen);
+        std::string text;
+        for (size_t i = 0; i < names.size(); i++)
+            text += (i % 4 == 0 && i > 0 ? "\n" : i > 0 ? "," : "") + names[i];
+        text += "\n\n";
+        std::vector<std::pair<size_t, size_t>> deps;
+        for (int d = 0; d < 10; d++) {
+            size_t l = gen() % names.size(), r = gen() % names.size();
+            deps.push_back({l, r});
+            text += names[l] + "->" + names[r] + "\n";
+        }
+        ASSERT_TRUE(load(text));
+        ASSERT_TRUE(read_deps());
+        ASSERT_TRUE(names_known()) << err.str();
+        for (int d = 0; d < fd_count; d++) {
+            EXPECT_EQ(tabla[0][lhs_cols[d][0]], names[deps[d].first]);
+            EXPECT_EQ(tabla[0][rhs_cols[d][0]], names[deps[d].second]);
+        }
+    }
 }
 
 } // namespace

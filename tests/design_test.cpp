@@ -121,6 +121,22 @@ TEST_F(Run, ExamOfTextbookCases)
          "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z: nem vizsgálható: túl sok "
          "részhalmaz (26 attribútum)\n"
          "r2 = A,B: kulcsok: {A}, {B}; BCNF.\n"},
+        // A cycle of fifteen, its dependencies each a pass after the one before: the search of
+        // the component's subsets can pay for a pass a subset, not for the passes they take, and
+        // stops past the budget.
+        {"past_the_budget_on_the_way",
+         [] {
+             std::string all, deps;
+             for (char c = 'A'; c <= 'O'; c++) {
+                 all += std::string(c == 'A' ? "" : ",") + c;
+                 deps = std::string(1, c) + "->" + (c == 'O' ? 'A' : char(c + 1)) + "\n" + deps;
+             }
+             return all + "\n\n" + deps;
+         }(),
+         "\nKulcsok: {A}, {B}, {C}, {D}, {E}, {F}, {G}, {H}, {I}, {J}, {K}, {L}, {M}, {N}, {O}\n"
+         "\nNormálformák:\n"
+         "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O: nem vizsgálható: túl sok részhalmaz (15 "
+         "attribútum)\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1831,7 +1831,7 @@ std::vector<std::string> lines_of(const std::string &text)
 // The trace as it reads on an 80-column console: thirteen long names head the tableaux by their
 // numbers, every tableau alike; the lines of the columns and of the rows break only between
 // entries; a chase of hundreds of steps draws the tableau after the first sixty only.
-TEST(Trace, FitsTheConsoleAndStaysReadable)
+TEST(Trace, FitsEightyColumnsAndStaysReadable)
 {
     struct Case {
         const char *what;
@@ -2217,6 +2217,78 @@ const std::vector<PageRow> &page_rows()
     return table;
 }
 
+// The page says what the console says: the row marked full in the final tableau is the row its
+// proof names, where a component holds every attribute from the start and the chase fills
+// another row too; and the copy of an input with UTF-8's mark shows no mark.
+TEST(Pages, AgreeWithTheirProof)
+{
+    struct Case {
+        const char *what;
+        std::string input;
+        int full; // the row that the proof names
+    };
+    const std::vector<Case> cases = {
+        {"a component of every attribute after a row the chase fills", "A,B\nA,B,C\n\nA->C\n", 2},
+        {"only the chase fills a row", "A,B\nB,C\n\nB->C\n", 1},
+        {"the mark of UTF-8 first",
+         "\xEF\xBB\xBF"
+         "A,B\nB,C\n\nB->C\n",
+         1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path dir = fresh_dir("lossless-page-proof");
+        spit(dir / "in.txt", c.input);
+        std::string out, err;
+        ASSERT_EQ(run_program(dir, {"-t", "--html", "in.txt", "out.txt"}, "", out, err), 0) << err;
+        std::string page = slurp(dir / "out.html");
+        std::string final = page.substr(page.find("<h2>Végső tabló"));
+        std::string marked = "<tr class=\"full\"><th>r" + std::to_string(c.full) + "</th>";
+        EXPECT_NE(final.find(marked), std::string::npos) << final;
+        EXPECT_EQ(final.find("<tr class=\"full\">"), final.rfind("<tr class=\"full\">"));
+        EXPECT_NE(out.find("Az r" + std::to_string(c.full) + " sor"), std::string::npos) << out;
+        EXPECT_EQ(page.find("\xEF\xBB\xBF"), std::string::npos) << "the mark on the page";
+        fs::remove_all(dir);
+    }
+}
+
+// A tableau wider than a printed page comes in parts, one table each, the columns in order, each
+// part after the first marked as going on, with the row labels again: fifty columns of numbers.
+TEST(Pages, WideTableauxComeInParts)
+{
+    std::string input;
+    for (int i = 0; i < 50; i++)
+        input += (i > 0 ? "," : "") + std::string("N") + std::to_string(10 + i);
+    input += "\nN10\n\nN10->N11,N12\n";
+    fs::path dir = fresh_dir("lossless-page-parts");
+    spit(dir / "in.txt", input);
+    std::string out, err;
+    ASSERT_EQ(run_program(dir, {"--html", "in.txt", "out.txt"}, "", out, err), 0) << err;
+    std::string page = slurp(dir / "out.html");
+    std::string first = page.substr(page.find("<h2>Kezdő tabló"));
+    first = first.substr(0, first.find("</section>"));
+    // The headers of the parts, in order: the column numbers 1 … 50, the names in their titles.
+    std::vector<int> columns;
+    int parts = 0;
+    for (size_t at = 0; (at = first.find("<table class=\"tableau", at)) != std::string::npos;
+         at++) {
+        EXPECT_EQ(first.compare(at, 27, "<table class=\"tableau cont\"") == 0, parts > 0);
+        parts++;
+        size_t end = first.find("</tr>", at);
+        for (size_t th = first.find("<th title=", at); th < end;
+             th = first.find("<th title=", th + 1))
+            columns.push_back(std::stoi(first.substr(first.find('>', th) + 1)));
+        EXPECT_NE(first.find("<th>r2</th>", at), std::string::npos);
+    }
+    std::vector<int> all(50);
+    for (int c = 0; c < 50; c++)
+        all[c] = c + 1;
+    EXPECT_EQ(columns, all);
+    EXPECT_GE(parts, 3);
+    EXPECT_NE(first.find("<th title=\"N59\">50</th>"), std::string::npos);
+    fs::remove_all(dir);
+}
+
 TEST(Pages, BesideTheOutputFile)
 {
     for (const PageRow &row : page_rows()) {
@@ -2357,6 +2429,22 @@ TEST(Encodings, Utf16Files)
          "",
          "lossless: in.txt:4: hibás UTF-16 kódolás\n",
          std::nullopt},
+        // A high surrogate followed by a unit of the private area (E000), no low surrogate.
+        {"high_surrogate_before_e000",
+         utf16("A,B\nB,C\n\n", false) + std::string("\x00\xD8\x00\xE0", 4) +
+             utf16("->C\n", false, false),
+         {"in.txt", "out.txt"},
+         "",
+         "lossless: in.txt:4: hibás UTF-16 kódolás\n",
+         std::nullopt},
+        // Mixed line ends: the verdict follows the last one, CR LF.
+        {"mixed_line_ends_last_crlf",
+         utf16("A,B\nB,C\n\nB->C\n\nnotes\r\n", false),
+         {"in.txt", "out.txt"},
+         "2;  => 3; \n\n",
+         "",
+         utf16("A,B\nB,C\n\nB->C\n\nnotes\r\n", false) +
+             utf16("\r\n\r\nveszteségmentes", false, false)},
         {"odd_last_byte",
          utf16(NAMES, false) + "A",
          {"in.txt", "out.txt"},
