@@ -15,7 +15,10 @@
    dependency that it looks at, a dependency looked at by the cover's own closures, a pair of rows
    in the suggestion's chase. A search that can't pay for one closure a subset is not begun; one
    that passes the budget stops; either says so in place of its answer, and the parts after it go
-   on with what is left. */
+   on with what is left. A search of a few attributes costs next to nothing and is always made,
+   so that a small component after a large one still gets its answer: 29 of them cost less than
+   a tenth of the budget. */
+const int FEW = 8;           // the attributes of a search that is always made
 static long long other_work; // the work that is no closure under the file's dependencies
 
 // spent: the work of this run's exam so far
@@ -146,14 +149,15 @@ static void schema_keys(Exam &e)
         e.keys_known = true;
         return;
     }
-    if (!affords(std::ldexp(1.0, e.key_span)))
+    bool few = e.key_span <= FEW;
+    if (!few && !affords(std::ldexp(1.0, e.key_span)))
         return;
     for (Subsets m(middle); m.next();) {
         Attrs k = core | m.now;
         other_work += 1 + static_cast<long long>(e.keys.size());
         if (!within_some(e.keys, k) && (closed(k) & all) == all)
             e.keys.push_back(k);
-        if (over()) {
+        if (!few && over()) {
             e.keys.clear();
             return;
         }
@@ -165,13 +169,14 @@ Form normal_form(Attrs s)
 {
     Form f;
     f.span = count(s);
-    if (!affords(std::ldexp(1.0, f.span)))
+    bool few = f.span <= FEW;
+    if (!few && !affords(std::ldexp(1.0, f.span)))
         return f;
     // Each subset X of the component with the part of its closure in the component.
     std::vector<std::pair<Attrs, Attrs>> sets;
     for (Subsets x(s); x.next();) {
         sets.push_back({x.now, closed(x.now) & s});
-        if (over())
+        if (!few && over())
             return f;
     }
     for (const auto &[x, reach] : sets)
@@ -179,7 +184,7 @@ Form normal_form(Attrs s)
             f.keys.push_back(x);
     // The keys are looked at again for each subset: a search with thousands of them stops too.
     other_work += static_cast<long long>(sets.size() * (2 * f.keys.size() + 1));
-    if (over()) {
+    if (!few && over()) {
         f.keys.clear();
         return f;
     }

@@ -121,9 +121,9 @@ TEST_F(Run, ExamOfTextbookCases)
          "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z: nem vizsgálható: túl sok "
          "részhalmaz (26 attribútum)\n"
          "r2 = A,B: kulcsok: {A}, {B}; BCNF.\n"},
-        // A cycle of fifteen, its dependencies each a pass after the one before: the search of
-        // the component's subsets can pay for a pass a subset, not for the passes they take, and
-        // stops past the budget.
+        // A cycle of fifteen, its dependencies each a pass after the one before, and Z, the one
+        // key, before it: the search of the cycle's subsets can pay for a pass a subset, not for
+        // the passes they take, and stops on the way.
         {"past_the_budget_on_the_way",
          [] {
              std::string all, deps;
@@ -131,12 +131,13 @@ TEST_F(Run, ExamOfTextbookCases)
                  all += std::string(c == 'A' ? "" : ",") + c;
                  deps = std::string(1, c) + "->" + (c == 'O' ? 'A' : char(c + 1)) + "\n" + deps;
              }
-             return all + "\n\n" + deps;
+             return all + "\nZ,A\n\n" + deps + "Z->A\n";
          }(),
-         "\nKulcsok: {A}, {B}, {C}, {D}, {E}, {F}, {G}, {H}, {I}, {J}, {K}, {L}, {M}, {N}, {O}\n"
+         "\nKulcs: {Z}\n"
          "\nNormálformák:\n"
          "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O: nem vizsgálható: túl sok részhalmaz (15 "
-         "attribútum)\n"},
+         "attribútum)\n"
+         "r2 = Z,A: kulcs: {Z}; BCNF.\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1517,6 +1517,45 @@ const std::vector<Row> &rows()
              return w + "lossless: in.txt: további 5 figyelmeztetés elhagyva\n";
          }(),
          0, OVERVIEW + "\n" + repeat("x->y\n", 25) + "\n\n" + OK},
+        // Past the warnings shown, a name that is no attribute: the count of the warnings left
+        // out comes once, before the refusal.
+        {"warnings_left_out_then_an_unknown_name", io, "",
+         [] {
+             std::string text;
+             for (int n = 1; n <= 22; n++)
+                 text += "N" + std::to_string(n) + " ,B\n";
+             return text + "\nB->x\n";
+         }(),
+         "2;  => -1; \n\n",
+         [] {
+             std::string w;
+             for (int n = 1; n <= 20; n++)
+                 w += warning(n, "az \"N" + std::to_string(n) +
+                                     " \" név elején vagy végén szóköz vagy tabulátor áll (talán "
+                                     "\"N" +
+                                     std::to_string(n) + "\"?)");
+             return w + "lossless: in.txt: további 2 figyelmeztetés elhagyva\n"
+                        "lossless: in.txt:24: ismeretlen attribútum: \"x\"\n";
+         }(),
+         1, std::nullopt},
+        // A lone "-" is no name: no option either.
+        {"lone_hyphen",
+         {"-", "out.txt"},
+         "",
+         OVERVIEW,
+         "",
+         "lossless: ismeretlen kapcsoló: - (lásd: lossless --help)\n",
+         1,
+         std::nullopt},
+        // A quoted answer with CR LF: neither the quotes nor the CR are part of the name.
+        {"quoted_answers_with_cr_lf",
+         {},
+         "\"in.txt\"\r\n\"out.txt\"\r\n",
+         OVERVIEW,
+         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
+         "",
+         0,
+         OVERVIEW + "\n\n" + OK},
         // Answers piped from a file written on Windows end in CR LF: the CR is no part of a name.
         {"answers_with_cr_lf",
          {},
