@@ -378,10 +378,10 @@ Exam exam(int verdict)
     // component below 3NF.
     Attrs reach[FDS];
     projected_reaches(reach);
-    bool kept = true;
+    e.kept = true;
     for (int d = 0; d < fd_count; d++)
-        kept = kept && (side_set(rhs_cols[d]) & ~reach[d]) == 0;
-    e.asked = verdict != 1 || !kept ||
+        e.kept = e.kept && (side_set(rhs_cols[d]) & ~reach[d]) == 0;
+    e.asked = verdict != 1 || !e.kept ||
               std::any_of(e.forms.begin(), e.forms.end(),
                           [](const Form &f) { return f.known && f.nf < 3; });
     if (e.asked) {

@@ -71,6 +71,19 @@ static std::string symbol_html(const std::string &symbol)
     return symbol == "0" ? "a" : "b<sub>" + escaped(shown(symbol)) + "</sub>";
 }
 
+// cell_html: appends to s the cell of symbol as the page writes it; a row's number, what nearly
+// every cell holds, needs neither decoding nor escaping
+static void cell_html(std::string &s, const std::string &symbol)
+{
+    if (symbol.size() == 1 && symbol[0] == '0')
+        s += 'a';
+    else if (symbol.size() <= 3 && std::all_of(symbol.begin(), symbol.end(),
+                                               [](char ch) { return ch >= '0' && ch <= '9'; }))
+        s.append("b<sub>").append(symbol).append("</sub>");
+    else
+        s += symbol_html(symbol);
+}
+
 // symbol_text: a symbol as plain text with its row as subscript digits (b₂), for prose that the
 // page escapes whole
 static std::string symbol_text(const std::string &symbol)
@@ -107,6 +120,7 @@ const double SUB_CHARS = 0.8; // a digit of a subscript, in characters
 
 static bool numbered = false;       // the page's tableaux are headed by the column numbers
 static std::vector<int> parts_from; // the first column of each part, and oszlm after the last
+static std::vector<std::string> part_heads; // the opening and the header row of each part
 
 // header_text: the header of column c, as the page's tableaux show it
 static std::string header_text(int c)
@@ -139,6 +153,19 @@ static void split_columns()
         ems += column;
     }
     parts_from.push_back(std::max(oszlm, 1));
+    // Every tableau has the same headers: they are written once.
+    part_heads.clear();
+    for (size_t p = 0; p + 1 < parts_from.size(); p++) {
+        // A part after the first goes on with the same tableau.
+        std::string s =
+            std::string("<table class=\"tableau") + (p > 0 ? " cont" : "") + "\">\n<tr><th></th>";
+        for (int c = parts_from[p]; c < parts_from[p + 1]; c++) {
+            std::string name = escaped(shown(tabla[0][c]));
+            s += numbered ? "<th title=\"" + name + "\">" + std::to_string(c) + "</th>"
+                          : "<th>" + name + "</th>";
+        }
+        part_heads.push_back(s + "</tr>\n");
+    }
 }
 
 // table_html: the tableau of cells as a table, or as tables of its parts; where was is given, the
@@ -150,26 +177,24 @@ static std::string table_html(const std::string (*cells)[COLS],
 {
     std::string s;
     for (size_t p = 0; p + 1 < parts_from.size(); p++) {
-        int from = parts_from[p], to = parts_from[p + 1];
-        // A part after the first goes on with the same tableau.
-        s += std::string("<table class=\"tableau") + (p > 0 ? " cont" : "") + "\">\n<tr><th></th>";
-        for (int c = from; c < to; c++) {
-            std::string name = escaped(shown(tabla[0][c]));
-            s += numbered ? "<th title=\"" + name + "\">" + std::to_string(c) + "</th>"
-                          : "<th>" + name + "</th>";
-        }
-        s += "</tr>\n";
+        s += part_heads[p];
         for (int r = 1; r < sorm; r++) {
             const char *cls = r == full        ? " class=\"full\""
                               : agree >> r & 1 ? " class=\"agree\""
                                                : "";
-            s += std::string("<tr") + cls + "><th>r" + std::to_string(r) + "</th>";
-            for (int c = from; c < to; c++) {
-                if (was && was[r][c] != cells[r][c])
-                    s += "<td class=\"changed\">" + symbol_html(cells[r][c]) + "<del>" +
-                         symbol_html(was[r][c]) + "</del></td>";
-                else
-                    s += "<td>" + symbol_html(cells[r][c]) + "</td>";
+            s.append("<tr").append(cls).append("><th>r").append(std::to_string(r)).append("</th>");
+            for (int c = parts_from[p]; c < parts_from[p + 1]; c++) {
+                if (was && was[r][c] != cells[r][c]) {
+                    s += "<td class=\"changed\">";
+                    cell_html(s, cells[r][c]);
+                    s += "<del>";
+                    cell_html(s, was[r][c]);
+                    s += "</del></td>";
+                } else {
+                    s += "<td>";
+                    cell_html(s, cells[r][c]);
+                    s += "</td>";
+                }
             }
             s += "</tr>\n";
         }
@@ -208,10 +233,9 @@ static std::string exam_html(const Exam &e)
 // components, the form of each
 static std::string summary_html(int verdict)
 {
-    std::string kept = preservation_lines()[0];
-    std::vector<std::string> lines = {std::string("Eredmény: ") + (verdict == 1 ? "" : "nem ") +
-                                          "veszteségmentes",
-                                      kept.substr(0, kept.find(" ("))};
+    std::vector<std::string> lines = {
+        std::string("Eredmény: ") + (verdict == 1 ? "" : "nem ") + "veszteségmentes",
+        std::string("Függőségőrzés: ") + (run_exam(verdict).kept ? "igen" : "nem")};
     for (int r = 1; r < sorm; r++) {
         const Form &f = run_exam(verdict).forms[r - 1];
         lines.push_back(component_text(r) + ": " + (f.known ? form_name(f.nf) : "nem vizsgálható"));
@@ -247,8 +271,8 @@ static std::string input_html()
     return text;
 }
 
-// page: the whole page, in UTF-8
-static std::string page(int verdict)
+// page: the whole page, in UTF-8, onto out as it is made: a long chase makes megabytes
+static void page(std::ostream &out, int verdict)
 {
     split_columns();
     std::string title = escaped("lossless: " + shown_path(inp_name));
@@ -258,20 +282,21 @@ static std::string page(int verdict)
                     title + "</h1>\n" + summary_html(verdict) +
                     "<section>\n<h2>A bemenet</h2>\n<pre class=\"input\">" + input_html() +
                     "</pre>\n</section>\n";
-    s += lines_html({columns_line(), rows_line(), NOTATION_LINE});
-    s += "<section>\n<h2>Kezdő tabló</h2>\n" + table_html(start_cells) + "</section>\n";
+    out << s;
+    out << lines_html({columns_line(), rows_line(), NOTATION_LINE});
+    out << "<section>\n<h2>Kezdő tabló</h2>\n" + table_html(start_cells) + "</section>\n";
     static std::string cells[ROWS][COLS], before[ROWS][COLS];
     static bool marked[ROWS][COLS];
     for (int r = 0; r < ROWS; r++)
         std::copy(start_cells[r], start_cells[r] + COLS, cells[r]);
     if (steps.empty())
-        s += "<p>Egyik függőség sem változtat a tablón.</p>\n";
+        out << "<p>Egyik függőség sem változtat a tablón.</p>\n";
     for (size_t k = 0; k < steps.size(); k++) {
         const Step &st = steps[k];
         if (k == DRAWN_STEPS)
-            s += lines_html({UNDRAWN_LINE});
-        s += "<section class=\"step\">\n<h3>" + escaped(step_header(st)) + "</h3>\n" +
-             lines_html(change_lines(st, symbol_text), "change");
+            out << lines_html({UNDRAWN_LINE});
+        out << "<section class=\"step\">\n<h3>" + escaped(step_header(st)) + "</h3>\n" +
+                   lines_html(change_lines(st, symbol_text), "change");
         // After the first steps, only what changed, as on the console.
         if (k < DRAWN_STEPS) {
             uint32_t agree = 0;
@@ -280,20 +305,20 @@ static std::string page(int verdict)
             for (int r = 0; r < ROWS; r++)
                 std::copy(cells[r], cells[r] + COLS, before[r]);
             replay(cells, st, marked);
-            s += table_html(cells, before, agree);
+            out << table_html(cells, before, agree);
         }
-        s += "</section>\n";
+        out << "</section>\n";
     }
-    s += "<section>\n<h2>" + escaped(final_header()) + "</h2>\n" +
-         table_html(tabla, nullptr, 0, verdict == 1 ? proof_row() : 0) + "</section>\n";
-    s += std::string("<p id=\"verdict\">Eredmény: ") + (verdict == 1 ? "" : "nem ") +
-         "veszteségmentes</p>\n" + lines_html({proof(verdict)});
+    out << "<section>\n<h2>" + escaped(final_header()) + "</h2>\n" +
+               table_html(tabla, nullptr, 0, verdict == 1 ? proof_row() : 0) + "</section>\n";
+    out << std::string("<p id=\"verdict\">Eredmény: ") + (verdict == 1 ? "" : "nem ") +
+               "veszteségmentes</p>\n" + lines_html({proof(verdict)});
     if (sorm == 3)
-        s += lines_html({two_part_line()});
-    s += lines_html(preservation_lines());
+        out << lines_html({two_part_line()});
+    out << lines_html(preservation_lines());
     if (sorm > 1)
-        s += exam_html(run_exam(verdict));
-    return s + "</body>\n</html>\n";
+        out << exam_html(run_exam(verdict));
+    out << "</body>\n</html>\n";
 }
 
 // page_name: the output's name with .html for its last extension, or added to it where that
@@ -328,7 +353,7 @@ bool write_page(int verdict, const std::filesystem::path &name)
         hiba(name, 0, "nem nyitható meg írásra");
         return false;
     }
-    out << page(verdict);
+    page(out, verdict);
     return close_whole(name, out, whole);
 }
 

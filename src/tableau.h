@@ -197,6 +197,7 @@ struct Exam {                 // the rest of the exam question
     int key_span = 0;         // the attributes their search ranges over
     std::vector<Attrs> keys;  // in order
     std::vector<Form> forms;  // the form of each component, row 1 first
+    bool kept = false;        // the decomposition preserves the dependencies
     bool asked = false;       // a better decomposition is due
     int span = 0;             // where it can't be given, the attributes of the search it needs
     bool cover_known = false; // the minimal cover, found within the budget

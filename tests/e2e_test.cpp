@@ -194,6 +194,7 @@ const char ACCENTED[] = "példa.txt";
 const char NON_LATIN[] = "παράδειγμα.txt";
 const char BLANKS[] = "Új mappa.txt";
 const char FELADAT3[] = "Feladat3.txt";
+const char TWO_DOTS[] = "adat.2024.txt";
 
 // lines: n lines, each holding its own attribute a<i>, then the empty line
 std::string lines(int n)
@@ -1466,6 +1467,16 @@ const std::vector<Row> &rows()
          "lossless: in.txt:4: ismeretlen attribútum: \"C\" (az attribútumokat vessző választja "
          "el: \"ABC\" helyett A,B,C?)\n",
          1},
+        // Textbook notation of exactly forty one-letter attributes: the hint shows it whole.
+        {"textbook_notation_of_forty_letters", io, "",
+         "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z,a,b,c,d,e,f,g,h,i,j,k,l,m,n\n\n"
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn->A\n",
+         "-1;  => 1; \n\n",
+         "lossless: in.txt:3: ismeretlen attribútum: \"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn\" "
+         "(az attribútumokat vessző választja el: \"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn\" "
+         "helyett "
+         "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z,a,b,c,d,e,f,g,h,i,j,k,l,m,n?)\n",
+         1},
         {"hyphen_in_a_name", io, "", "Név,E-mail\nE-mail,Cím\n\nE-mail->Cím\n", "-1;  => -1; \n\n",
          warning(1, "az \"E-mail\" névben kötőjel áll: a függőségek bal oldalán a kötőjel a nyíl "
                     "kezdete") +
@@ -1732,6 +1743,17 @@ const std::vector<Row> &rows()
          NOT_READ(6) + "lossless: nope/out.txt: nem nyitható meg írásra\n",
          1},
         // A letter-case difference and an extension added, together.
+        // A name of two dots: adat.2024.txt is no extension added to adat, nor adat.txt.
+        {"two_dots_no_extension_added",
+         {"adat", "out.txt"},
+         "",
+         OVERVIEW,
+         "",
+         "lossless: adat: nem nyitható meg olvasásra\n",
+         1,
+         {},
+         {},
+         copy_input_to<TWO_DOTS>},
         {"case_and_extension_apart",
          {"feladat3", "out.txt"},
          "",
