@@ -1,3 +1,3 @@
 # file: src/driver.cpp
 # breaks: a shell's three names taken, the third ignored
-s/    if (names_given > 2) {/    if (names_given > 3) {/
+s/    if (!summary \&\& names_given > 2) {/    if (!summary \&\& names_given > 3) {/
