@@ -28,6 +28,7 @@ static const char STYLE[] =
     ".step{margin:1.2em 0}\n"
     "#verdict{font-size:1.2em;font-weight:bold}\n"
     "#summary{border:2px solid #000;padding:0 1em;margin:1em 0}\n"
+    "#summary p{margin:.3em 0}\n"
     "#summary p:first-child{font-weight:bold}\n"
     "table.forms,table.synthesis{border-collapse:collapse;margin:.5em 0}\n"
     "table.forms td,table.synthesis th,table.synthesis td{border:1px solid #666;"
