@@ -141,6 +141,16 @@ std::vector<std::pair<Attrs, int>> z_growth(int d)
     return grown;
 }
 
+bool all_preserved()
+{
+    Attrs reach[FDS];
+    projected_reaches(reach);
+    for (int d = 0; d < fd_count; d++)
+        if ((side_set(rhs_cols[d]) & ~reach[d]) != 0)
+            return false;
+    return true;
+}
+
 // preserved: true when the projections of the dependencies imply dependency d
 bool preserved(int d)
 {

@@ -376,11 +376,7 @@ Exam exam(int verdict)
         e.forms.push_back(normal_form(component(r)));
     // A better decomposition is offered where this one is lossy, loses a dependency, or has a
     // component below 3NF.
-    Attrs reach[FDS];
-    projected_reaches(reach);
-    e.kept = true;
-    for (int d = 0; d < fd_count; d++)
-        e.kept = e.kept && (side_set(rhs_cols[d]) & ~reach[d]) == 0;
+    e.kept = all_preserved();
     e.asked = verdict != 1 || !e.kept ||
               std::any_of(e.forms.begin(), e.forms.end(),
                           [](const Form &f) { return f.known && f.nf < 3; });

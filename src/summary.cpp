@@ -33,17 +33,6 @@ static void fresh_run(const std::filesystem::path &file)
     inp_name = file;
 }
 
-// kept: every dependency follows from the projections onto the components
-static bool kept()
-{
-    Attrs reach[FDS];
-    projected_reaches(reach);
-    for (int d = 0; d < fd_count; d++)
-        if ((side_set(rhs_cols[d]) & ~reach[d]) != 0)
-            return false;
-    return true;
-}
-
 // summary_line: the line of one input file, read and chased; refused sets refused
 static std::string summary_line(const std::filesystem::path &file, bool &refused)
 {
@@ -61,9 +50,10 @@ static std::string summary_line(const std::filesystem::path &file, bool &refused
         refused = true;
         line += ";;;;;" + std::to_string(warnings_given()) + ";" + csv(last_refusal());
     } else {
-        line += std::string(verdict == 1 ? "igen" : "nem") + ";" + (kept() ? "igen" : "nem") + ";" +
-                std::to_string(sorm - 1) + ";" + std::to_string(oszlm - 1) + ";" +
-                std::to_string(fd_count) + ";" + std::to_string(warnings_given()) + ";";
+        line += std::string(verdict == 1 ? "igen" : "nem") + ";" +
+                (all_preserved() ? "igen" : "nem") + ";" + std::to_string(sorm - 1) + ";" +
+                std::to_string(oszlm - 1) + ";" + std::to_string(fd_count) + ";" +
+                std::to_string(warnings_given()) + ";";
     }
     close_input();
     return line + "\n";

@@ -168,6 +168,7 @@ Attrs component(int r);               // the attributes of component row r
 Attrs closure(Attrs x);               // x's closure under the file's dependencies
 Attrs projected_closure(Attrs x);     // x's closure under their projections onto the components
 bool preserved(int d);                // the projections imply dependency d
+bool all_preserved();                 // the projections imply every dependency
 void projected_reaches(Attrs *reach); // every left side's closure under the projections
 std::vector<std::pair<Attrs, int>>
 z_growth(int d);              // how the left side of dependency d grows
