@@ -67,7 +67,9 @@ static void on_signal(int sig)
 static const int WATCHED[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
 
 // hold_signals: the watched signals wait while held is true, so that none comes between a new
-// file made and its name noted, or between its rename and its name forgotten
+// file made and its name noted, or between its rename and its name forgotten: an interrupt in
+// that moment would leave the file behind, or remove what another run has just named so. No test
+// can aim a signal at the moment; the test of interrupts meets it by chance.
 static void hold_signals(bool held)
 {
     sigset_t set;
