@@ -31,12 +31,7 @@ static std::string bytes_of(const std::string &file)
 // false when refused
 static bool run(bool trace, int &verdict)
 {
-    close_input();
-    inp.clear();
-    str.clear();
-    fd_count = 0;
-    step_hook = nullptr;
-    init_tabla();
+    fresh_run();
     bool ok = read_decomp();
     if (ok && trace)
         watch_chase();

@@ -21,22 +21,11 @@ static std::string csv(std::string field)
     return quoted + "\"";
 }
 
-// fresh_run: the globals as a run starts with them, for the input file
-static void fresh_run(const std::filesystem::path &file)
-{
-    close_input();
-    inp.clear();
-    str.clear();
-    fd_count = 0;
-    step_hook = nullptr;
-    init_tabla();
-    inp_name = file;
-}
-
 // summary_line: the line of one input file, read and chased; refused sets refused
 static std::string summary_line(const std::filesystem::path &file, bool &refused)
 {
-    fresh_run(file);
+    fresh_run();
+    inp_name = file;
     // The echo of the dependencies is the plain run's: here the table is the output.
     std::ostringstream echo;
     std::streambuf *console = std::cout.rdbuf(echo.rdbuf());

@@ -36,6 +36,18 @@ void init_tabla()
     oszlm = 0;
 }
 
+// fresh_run: the globals as a run of the input file starts with them: the input closed, no line
+// read, no dependency, nothing watching the chase, every cell its row's symbol
+void fresh_run()
+{
+    close_input();
+    inp.clear();
+    str.clear();
+    fd_count = 0;
+    step_hook = nullptr;
+    init_tabla();
+}
+
 // keres: lowest attribute column 1 … oszlm-1 of row whose cell equals name, or -1
 int keres(const std::string *row, const std::string &name)
 {

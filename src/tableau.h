@@ -147,6 +147,7 @@ bool names_known(); // every dependency names attributes only; else the first is
 
 // tableau.cpp
 void init_tabla(); // every cell its row's symbol, the bounds 0
+void fresh_run();  // the globals as a run of the input file starts with them
 int keres(const std::string *row, const std::string &name); // lowest column of name, or -1
 
 // chase.cpp
