@@ -63,14 +63,6 @@ static Attrs closed(Attrs x)
     return closure_again(x);
 }
 
-bool set_before(Attrs a, Attrs b)
-{
-    if (count(a) != count(b))
-        return count(a) < count(b);
-    // Of two sets of one size, the one that holds the first column where they differ comes first.
-    return a != b && (a >> first_column(a ^ b) & 1) != 0;
-}
-
 // Subsets: the subsets of a set of columns in order, the empty set first
 struct Subsets {
     std::vector<int> cols; // the set's columns, in order

@@ -208,10 +208,9 @@ struct Exam {                 // the rest of the exam question
     std::vector<Attrs> parts;                 // its components
     bool lossless = false, preserving = false, third = false; // what its checks found
 };
-bool set_before(Attrs a, Attrs b); // set a comes before b: by size, then by columns in order
-Attrs every_attribute();           // the set of every attribute column
-Form normal_form(Attrs s);         // the normal form of component s
-Exam exam(int verdict);            // the keys, the forms and, where due, the suggestion
+Attrs every_attribute();   // the set of every attribute column
+Form normal_form(Attrs s); // the normal form of component s
+Exam exam(int verdict);    // the keys, the forms and, where due, the suggestion
 
 // trace.cpp
 // The record of the chase that -t shows, on the console and on the page: the tableau as read,
