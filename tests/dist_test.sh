@@ -68,6 +68,29 @@ for n in 1 2 3; do
             { echo "lossless-lepesek.cmd: no output or page beside a name without an extension"; exit 1; }
     fi
 done
+# Dropped by Explorer, whose command line quotes a name only where it holds a blank: cmd cuts the
+# arguments at the & of an unquoted a&b.txt, and the names are read from the whole line. Wine's
+# cmd keeps no such line of its own, so the test gives it as Windows would, in the environment
+# (where a variable of that name stands before cmd's own on Windows too), and the arguments as cmd
+# cut them. Wine 8's cmd takes no substring of a variable read with !…! either, which the command
+# file's reading of the line needs: there the case is skipped, and says so.
+printf '@echo off\r\nset "v=ab"\r\nsetlocal EnableDelayedExpansion\r\necho [!v:~1!]\r\n' >substring.cmd
+if [ "$(WINEDEBUG=-all wine cmd /c substring.cmd </dev/null 2>&1 | tr -d '\r')" != "[b]" ]; then
+    echo "dist: skipped the names of Explorer's command line: this cmd takes no !v:~1!"
+else
+rm -f -- *.eredmeny* "$accented.html"
+cp examples/two-components-lossless.txt "a&b.txt"
+folder="Z:$(pwd | tr / '\\')"
+CMDCMDLINE="C:\\windows\\system32\\cmd.exe /c \"\"$folder\\lossless-lepesek.cmd\" \"$folder\\a b.txt\" $folder\\a&b.txt $folder\\$accented\"" \
+    drop "$folder\\a b.txt" "$folder\\a"
+[ "$(grep -a -c '^Eredmény: ' steps.log)" -eq 3 ] && [ "$(opened)" -eq 3 ] &&
+    [ "$(grep -a -c 'Press any key' steps.log)" -eq 1 ] ||
+    { echo "lossless-lepesek.cmd: the names of Explorer's command line"; cat steps.log; exit 1; }
+[ -f "a b.eredmeny.txt" ] && [ -f "a&b.eredmeny.txt" ] && [ -f "a&b.eredmeny.html" ] &&
+    [ -f "$accented.eredmeny" ] && cmp -s "a&b.txt" examples/two-components-lossless.txt ||
+    { echo "lossless-lepesek.cmd: no output beside a dropped a&b.txt"; ls; exit 1; }
+fi
+rm -f substring.cmd
 # Double-clicked, with nothing dropped: the input's name typed, or a file dragged (in quotes).
 rm -f -- *.eredmeny*
 printf '"Z:%s\\a b.txt"\r\n' "$(pwd | tr / '\\')" |
