@@ -54,9 +54,9 @@ static Attrs closure_by(Sides &sides, Attrs x)
     uint64_t waiting = (uint64_t(1) << fd_count) - 1; // fd_count is at most 51
     for (bool grew = true; grew;) {
         grew = false;
-        sides.looks += __builtin_popcountll(waiting);
         for (uint64_t ds = waiting; ds != 0; ds &= ds - 1) {
             int d = __builtin_ctzll(ds);
+            sides.looks++;
             if ((sides.lhs[d] & ~x) == 0) {
                 grew = grew || (sides.rhs[d] & ~x) != 0;
                 x |= sides.rhs[d];
@@ -121,24 +121,26 @@ void projected_reaches(Attrs *reach)
         reach[d] = projected_by(sides, sides.lhs[d], parts.data(), static_cast<int>(parts.size()));
 }
 
-std::vector<std::pair<Attrs, int>> z_growth(int d)
+std::vector<std::vector<std::pair<Attrs, int>>> z_growths()
 {
     Sides sides;
     std::vector<Attrs> parts = file_parts();
-    std::vector<std::pair<Attrs, int>> grown;
-    Attrs z = sides.lhs[d];
-    for (bool grew = true; grew && (sides.rhs[d] & ~z) != 0;) {
-        grew = false;
-        for (size_t r = 0; r < parts.size() && (sides.rhs[d] & ~z) != 0; r++) {
-            Attrs more = z | (closure_by(sides, z & parts[r]) & parts[r]);
-            if (more != z) {
-                z = more;
-                grown.push_back({z, static_cast<int>(r) + 1});
-                grew = true;
+    std::vector<std::vector<std::pair<Attrs, int>>> growths(fd_count);
+    for (int d = 0; d < fd_count; d++) {
+        Attrs z = sides.lhs[d];
+        for (bool grew = true; grew && (sides.rhs[d] & ~z) != 0;) {
+            grew = false;
+            for (size_t r = 0; r < parts.size() && (sides.rhs[d] & ~z) != 0; r++) {
+                Attrs more = z | (closure_by(sides, z & parts[r]) & parts[r]);
+                if (more != z) {
+                    z = more;
+                    growths[d].push_back({z, static_cast<int>(r) + 1});
+                    grew = true;
+                }
             }
         }
     }
-    return grown;
+    return growths;
 }
 
 bool all_preserved()

@@ -45,25 +45,19 @@ static const char STYLE[] =
 static std::string escaped(const std::string &text)
 {
     std::string s;
-    for (char ch : text) {
-        switch (ch) {
-        case '&':
-            s += "&amp;";
-            break;
-        case '<':
-            s += "&lt;";
-            break;
-        case '>':
-            s += "&gt;";
-            break;
-        case '"':
-            s += "&quot;";
-            break;
-        default:
-            s += ch;
+    size_t from = 0;
+    for (size_t at = 0; at < text.size(); at++) {
+        const char *ref = text[at] == '&'   ? "&amp;"
+                          : text[at] == '<' ? "&lt;"
+                          : text[at] == '>' ? "&gt;"
+                          : text[at] == '"' ? "&quot;"
+                                            : nullptr;
+        if (ref != nullptr) {
+            s.append(text, from, at - from).append(ref);
+            from = at + 1;
         }
     }
-    return s;
+    return s.append(text, from, std::string::npos);
 }
 
 // symbol_html: a symbol as the page writes it: a, or b with its row as a subscript
@@ -169,33 +163,61 @@ static void split_columns()
     }
 }
 
+// The cells of each row of each part as the page's last tableau wrote them, without marks, ""
+// where not known: a step changes a few rows, and the rest of its tableau is written as the one
+// before it was. Filled from the start tableau, used by the steps' tableaux that follow it.
+static std::vector<std::string> kept_rows;
+
+// row_cells: appends to s the cells of row r in the columns from … to, those that differ from was
+// (where given) marked changed with their old symbol
+static void row_cells(std::string &s, const std::string (*cells)[COLS],
+                      const std::string (*was)[COLS], int r, int from, int to)
+{
+    for (int c = from; c < to; c++) {
+        if (was && was[r][c] != cells[r][c]) {
+            s += "<td class=\"changed\">";
+            cell_html(s, cells[r][c]);
+            s += "<del>";
+            cell_html(s, was[r][c]);
+            s += "</del></td>";
+        } else {
+            s += "<td>";
+            cell_html(s, cells[r][c]);
+            s += "</td>";
+        }
+    }
+}
+
 // table_html: the tableau of cells as a table, or as tables of its parts; where was is given, the
 // cells that differ from it are marked changed with their old symbol; rows in agree are marked
-// agree, row full full
+// agree, row full full. Where kept is set, the rows are those of the tableau that the last call
+// with kept set wrote, or of none (was not given): what did not change is taken as it was written
 static std::string table_html(const std::string (*cells)[COLS],
                               const std::string (*was)[COLS] = nullptr, uint32_t agree = 0,
-                              int full = 0)
+                              int full = 0, bool kept = false)
 {
+    if (kept && was == nullptr)
+        kept_rows.assign(parts_from.size() * ROWS, "");
     std::string s;
     for (size_t p = 0; p + 1 < parts_from.size(); p++) {
         s += part_heads[p];
+        int from = parts_from[p], to = parts_from[p + 1];
         for (int r = 1; r < sorm; r++) {
             const char *cls = r == full        ? " class=\"full\""
                               : agree >> r & 1 ? " class=\"agree\""
                                                : "";
             s.append("<tr").append(cls).append("><th>r").append(std::to_string(r)).append("</th>");
-            for (int c = parts_from[p]; c < parts_from[p + 1]; c++) {
-                if (was && was[r][c] != cells[r][c]) {
-                    s += "<td class=\"changed\">";
-                    cell_html(s, cells[r][c]);
-                    s += "<del>";
-                    cell_html(s, was[r][c]);
-                    s += "</del></td>";
-                } else {
-                    s += "<td>";
-                    cell_html(s, cells[r][c]);
-                    s += "</td>";
-                }
+            bool changed = was && !std::equal(cells[r] + from, cells[r] + to, was[r] + from);
+            std::string *row = kept ? &kept_rows[p * ROWS + r] : nullptr;
+            if (row && !changed && !row->empty()) {
+                s += *row;
+            } else if (row && !changed) {
+                row_cells(*row, cells, nullptr, r, from, to);
+                s += *row;
+            } else {
+                row_cells(s, cells, was, r, from, to);
+                if (row)
+                    row->clear();
             }
             s += "</tr>\n";
         }
@@ -285,11 +307,14 @@ static void page(std::ostream &out, int verdict)
                     "</pre>\n</section>\n";
     out << s;
     out << lines_html({columns_line(), rows_line(), NOTATION_LINE});
-    out << "<section>\n<h2>Kezdő tabló</h2>\n" + table_html(start_cells) + "</section>\n";
+    out << "<section>\n<h2>Kezdő tabló</h2>\n" + table_html(start_cells, nullptr, 0, 0, true) +
+               "</section>\n";
     static std::string cells[ROWS][COLS], before[ROWS][COLS];
     static bool marked[ROWS][COLS];
-    for (int r = 0; r < ROWS; r++)
+    for (int r = 0; r < ROWS; r++) {
         std::copy(start_cells[r], start_cells[r] + COLS, cells[r]);
+        std::copy(start_cells[r], start_cells[r] + COLS, before[r]);
+    }
     if (steps.empty())
         out << "<p>Egyik függőség sem változtat a tablón.</p>\n";
     for (size_t k = 0; k < steps.size(); k++) {
@@ -303,10 +328,11 @@ static void page(std::ostream &out, int verdict)
             uint32_t agree = 0;
             for (uint32_t g : st.groups)
                 agree |= g;
-            for (int r = 0; r < ROWS; r++)
-                std::copy(cells[r], cells[r] + COLS, before[r]);
+            // The tableau before this step: the one before the last, with the last step's changes.
+            for (const Change &ch : k > 0 ? steps[k - 1].changes : std::vector<Change>())
+                before[ch.r][ch.c] = ch.now;
             replay(cells, st, marked);
-            out << table_html(cells, before, agree);
+            out << table_html(cells, before, agree, 0, true);
         }
         out << "</section>\n";
     }

@@ -171,11 +171,11 @@ Attrs projected_closure(Attrs x);     // x's closure under their projections ont
 bool preserved(int d);                // the projections imply dependency d
 bool all_preserved();                 // the projections imply every dependency
 void projected_reaches(Attrs *reach); // every left side's closure under the projections
-std::vector<std::pair<Attrs, int>>
-z_growth(int d);              // how the left side of dependency d grows
-                              // under the projections, component by component, round after
-                              // round, until it holds the right side or stops: each new set
-                              // with the component row that gave it
+std::vector<std::vector<std::pair<Attrs, int>>>
+z_growths();                  // for each dependency, how its left side grows under the
+                              // projections, component by component, round after round, until
+                              // it holds the right side or stops: each new set with the
+                              // component row that gave it
 int two_part_lossless();      // two components: 1 when their common attributes determine one's rest
 void fresh_closures();        // a run of closures under the file's dependencies begins
 Attrs closure_again(Attrs x); // x's closure under them, in that run

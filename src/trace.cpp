@@ -461,11 +461,12 @@ std::vector<std::string> preservation_lines()
         return {"Függőségőrzés: igen (nincs függőség)."};
     // Each dependency's Z, from its left side, component by component as it grows.
     std::vector<std::string> lines = {"Függőségőrzés: igen"};
+    std::vector<std::vector<std::pair<Attrs, int>>> growths = z_growths();
     for (int d = 0; d < fd_count; d++) {
         Attrs z = side_set(lhs_cols[d]), rhs = side_set(rhs_cols[d]);
         std::string line = std::to_string(d + 1) + ". függőség (" + names(left[d]) + "->" +
                            names(right[d]) + "): " + set_text(z);
-        for (const auto &[grown, r] : z_growth(d)) {
+        for (const auto &[grown, r] : growths[d]) {
             line += " → " + set_text(grown) + " (r" + std::to_string(r) + ")";
             z = grown;
         }

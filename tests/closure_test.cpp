@@ -176,7 +176,7 @@ TEST_F(Run, PreservationAgreesWithTheProjectionsWrittenOut)
             EXPECT_EQ(preserved(d), want) << "dependency " << d;
             // Z's growth, shown step by step, ends holding the right side exactly then, each
             // step a strict superset of the one before, within the left side's reach.
-            std::vector<std::pair<Attrs, int>> grown = z_growth(d);
+            std::vector<std::pair<Attrs, int>> grown = z_growths()[d];
             Set z = deps[d].first;
             for (const auto &[next, r] : grown) {
                 EXPECT_TRUE((z & ~next) == 0 && next != z) << "dependency " << d;
