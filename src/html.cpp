@@ -41,10 +41,10 @@ static const char STYLE[] =
     "section,.step,table.tableau{break-inside:avoid}tr.agree,td.changed,tr.full{background:#fff}}"
     "\n";
 
-// escaped: text with the characters that markup gives a meaning written as references
-static std::string escaped(const std::string &text)
+// escape_into: appends to s text with the characters that markup gives a meaning written as
+// references
+static void escape_into(std::string &s, const std::string &text)
 {
-    std::string s;
     size_t from = 0;
     for (size_t at = 0; at < text.size(); at++) {
         const char *ref = text[at] == '&'   ? "&amp;"
@@ -57,7 +57,15 @@ static std::string escaped(const std::string &text)
             from = at + 1;
         }
     }
-    return s.append(text, from, std::string::npos);
+    s.append(text, from, std::string::npos);
+}
+
+// escaped: text with the characters that markup gives a meaning written as references
+static std::string escaped(const std::string &text)
+{
+    std::string s;
+    escape_into(s, text);
+    return s;
 }
 
 // symbol_html: a symbol as the page writes it: a, or b with its row as a subscript
@@ -96,9 +104,14 @@ static std::string symbol_text(const std::string &symbol)
 static std::string lines_html(const std::vector<std::string> &lines, const char *cls = nullptr)
 {
     std::string s;
-    for (const std::string &line : lines)
-        s += std::string("<p") + (cls ? std::string(" class=\"") + cls + "\"" : "") + ">" +
-             escaped(line) + "</p>\n";
+    for (const std::string &line : lines) {
+        s.append("<p");
+        if (cls)
+            s.append(" class=\"").append(cls).append("\"");
+        s.append(">");
+        escape_into(s, line);
+        s.append("</p>\n");
+    }
     return s;
 }
 
@@ -188,17 +201,20 @@ static void row_cells(std::string &s, const std::string (*cells)[COLS],
     }
 }
 
-// table_html: the tableau of cells as a table, or as tables of its parts; where was is given, the
+// table_html: writes onto out the tableau of cells as a table, or as tables of its parts; where
+// was is given, the
 // cells that differ from it are marked changed with their old symbol; rows in agree are marked
 // agree, row full full. Where kept is set, the rows are those of the tableau that the last call
 // with kept set wrote, or of none (was not given): what did not change is taken as it was written
-static std::string table_html(const std::string (*cells)[COLS],
-                              const std::string (*was)[COLS] = nullptr, uint32_t agree = 0,
-                              int full = 0, bool kept = false)
+static void table_html(std::ostream &out, const std::string (*cells)[COLS],
+                       const std::string (*was)[COLS] = nullptr, uint32_t agree = 0, int full = 0,
+                       bool kept = false)
 {
     if (kept && was == nullptr)
         kept_rows.assign(parts_from.size() * ROWS, "");
-    std::string s;
+    // Made in one string whose room stays from one tableau to the next.
+    static std::string s;
+    s.clear();
     for (size_t p = 0; p + 1 < parts_from.size(); p++) {
         s += part_heads[p];
         int from = parts_from[p], to = parts_from[p + 1];
@@ -223,7 +239,7 @@ static std::string table_html(const std::string (*cells)[COLS],
         }
         s += "</table>\n";
     }
-    return s;
+    out << s;
 }
 
 // exam_html: the keys, the forms, each also as its short name, and the suggestion, where due, also
@@ -307,8 +323,9 @@ static void page(std::ostream &out, int verdict)
                     "</pre>\n</section>\n";
     out << s;
     out << lines_html({columns_line(), rows_line(), NOTATION_LINE});
-    out << "<section>\n<h2>Kezdő tabló</h2>\n" + table_html(start_cells, nullptr, 0, 0, true) +
-               "</section>\n";
+    out << "<section>\n<h2>Kezdő tabló</h2>\n";
+    table_html(out, start_cells, nullptr, 0, 0, true);
+    out << "</section>\n";
     static std::string cells[ROWS][COLS], before[ROWS][COLS];
     static bool marked[ROWS][COLS];
     for (int r = 0; r < ROWS; r++) {
@@ -332,12 +349,13 @@ static void page(std::ostream &out, int verdict)
             for (const Change &ch : k > 0 ? steps[k - 1].changes : std::vector<Change>())
                 before[ch.r][ch.c] = ch.now;
             replay(cells, st, marked);
-            out << table_html(cells, before, agree, 0, true);
+            table_html(out, cells, before, agree, 0, true);
         }
         out << "</section>\n";
     }
-    out << "<section>\n<h2>" + escaped(final_header()) + "</h2>\n" +
-               table_html(tabla, nullptr, 0, verdict == 1 ? proof_row() : 0) + "</section>\n";
+    out << "<section>\n<h2>" + escaped(final_header()) + "</h2>\n";
+    table_html(out, tabla, nullptr, 0, verdict == 1 ? proof_row() : 0);
+    out << "</section>\n";
     out << std::string("<p id=\"verdict\">Eredmény: ") + (verdict == 1 ? "" : "nem ") +
                "veszteségmentes</p>\n" + lines_html({proof(verdict)});
     if (sorm == 3)

@@ -239,7 +239,7 @@ static std::string row_list(uint32_t rows)
 {
     std::string s;
     for (; rows != 0; rows &= rows - 1)
-        s += (s.empty() ? "r" : ", r") + std::to_string(__builtin_ctz(rows));
+        s.append(s.empty() ? "r" : ", r").append(std::to_string(__builtin_ctz(rows)));
     return s;
 }
 
