@@ -114,6 +114,26 @@ inline Hits broken_at(const unsigned char *p)
 
 } // namespace
 
+char *put_utf8(char *w, uint32_t cp)
+{
+    if (cp < 0x80) {
+        *w++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *w++ = static_cast<char>(0xC0 | cp >> 6);
+        *w++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *w++ = static_cast<char>(0xE0 | cp >> 12);
+        *w++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        *w++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *w++ = static_cast<char>(0xF0 | cp >> 18);
+        *w++ = static_cast<char>(0x80 | (cp >> 12 & 0x3F));
+        *w++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
+        *w++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return w;
+}
+
 size_t utf8_length(const unsigned char *p, const unsigned char *end)
 {
     if (p[0] < 0x80)
@@ -329,39 +349,54 @@ size_t copy_without_crlf(const char *text, size_t n, char *w)
     return static_cast<size_t>(w - start);
 }
 
-size_t ascii_units_bytes(const char *p, size_t n, bool big, char *w)
+// unit_at: the UTF-16 unit of the two bytes at p, big-endian where big is set
+static inline uint32_t unit_at(const char *p, bool big)
+{
+    uint32_t a = static_cast<unsigned char>(p[0]), b = static_cast<unsigned char>(p[1]);
+    return big ? a << 8 | b : b << 8 | a;
+}
+
+// surrogate: a unit that is half of a pair
+static inline bool surrogate(uint32_t u)
+{
+    return u >= 0xD800 && u < 0xE000;
+}
+
+size_t bmp_units_bytes(const char *p, size_t n, bool big, char *&w)
 {
     size_t i = 0;
-    for (; i + 2 <= n; i += 2) {
-        unsigned char low = static_cast<unsigned char>(p[i + (big ? 1 : 0)]);
-        unsigned char high = static_cast<unsigned char>(p[i + (big ? 0 : 1)]);
-        if (high != 0 || low >= 0x80)
-            break;
-        *w++ = static_cast<char>(low);
-    }
+    for (; i + 2 <= n && !surrogate(unit_at(p + i, big)); i += 2)
+        w = put_utf8(w, unit_at(p + i, big));
     return i / 2;
 }
 
-size_t ascii_units(const char *p, size_t n, bool big, char *w)
+size_t bmp_units(const char *p, size_t n, bool big, char *&w)
 {
-    // Four units at a time, as a word of 64 bits in the processor's order of bytes, which is
-    // little-endian on every system the program is built for: a unit of ASCII has a high byte of
-    // 0 and a low byte below 0x80.
+    // Four units of ASCII at a time, as a word of 64 bits in the processor's order of bytes,
+    // which is little-endian on every system the program is built for: a unit of ASCII has a
+    // high byte of 0 and a low byte below 0x80. Any other unit one at a time, up to a surrogate.
     static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the words are read little-endian");
     const uint64_t beyond = big ? 0x80FF80FF80FF80FFu : 0xFF80FF80FF80FF80u;
     size_t i = 0;
-    for (; i + 8 <= n; i += 8, w += 4) {
+    while (i + 2 <= n) {
         uint64_t x;
-        std::memcpy(&x, p + i, sizeof x);
-        if ((x & beyond) != 0)
+        if (i + 8 <= n && (std::memcpy(&x, p + i, sizeof x), (x & beyond) == 0)) {
+            // The four low bytes brought together: by pairs, then the pairs.
+            x = (big ? x >> 8 : x) & 0x00FF00FF00FF00FFu;
+            x = (x | x >> 8) & 0x0000FFFF0000FFFFu;
+            uint32_t four = static_cast<uint32_t>(x | x >> 16);
+            std::memcpy(w, &four, sizeof four);
+            w += 4;
+            i += 8;
+            continue;
+        }
+        uint32_t u = unit_at(p + i, big);
+        if (surrogate(u))
             break;
-        // The four low bytes brought together: by pairs, then the pairs.
-        x = (big ? x >> 8 : x) & 0x00FF00FF00FF00FFu;
-        x = (x | x >> 8) & 0x0000FFFF0000FFFFu;
-        uint32_t four = static_cast<uint32_t>(x | x >> 16);
-        std::memcpy(w, &four, sizeof four);
+        w = put_utf8(w, u);
+        i += 2;
     }
-    return i / 2 + ascii_units_bytes(p + i, n - i, big, w);
+    return i / 2;
 }
 
 size_t plain_units_bytes(const char *p, size_t n, bool big)
@@ -375,7 +410,7 @@ size_t plain_units_bytes(const char *p, size_t n, bool big)
 
 size_t plain_units(const char *p, size_t n, bool big)
 {
-    // Four units at a time, as ascii_units takes them: a unit is a surrogate where the top five
+    // Four units at a time, as bmp_units takes them: a unit is a surrogate where the top five
     // bits of its high byte are those of 0xD8, that is where the word's bits for it, kept and
     // compared with those of 0xD8, leave a unit of 0; which the carry of subtracting 1 from each
     // unit shows.

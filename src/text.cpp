@@ -107,27 +107,6 @@ static const uint16_t CP1250[128] = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-// put_utf8: code point cp in UTF-8 at w; returns the end of what it put
-static char *put_utf8(char *w, uint32_t cp)
-{
-    if (cp < 0x80) {
-        *w++ = static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        *w++ = static_cast<char>(0xC0 | cp >> 6);
-        *w++ = static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        *w++ = static_cast<char>(0xE0 | cp >> 12);
-        *w++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        *w++ = static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        *w++ = static_cast<char>(0xF0 | cp >> 18);
-        *w++ = static_cast<char>(0x80 | (cp >> 12 & 0x3F));
-        *w++ = static_cast<char>(0x80 | (cp >> 6 & 0x3F));
-        *w++ = static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return w;
-}
-
 // append_utf8: appends code point cp to text in UTF-8
 static void append_utf8(std::string &text, uint32_t cp)
 {
@@ -275,12 +254,9 @@ static size_t utf16_units(const char *p, size_t n, bool last, char *&w, bool &ba
     const bool big = input_utf16 == 2;
     size_t i = 0;
     for (;;) {
-        // Runs of ASCII (where only checked, of units that are no surrogate), as most of a file
-        // is, go many units at a time.
-        size_t k =
-            w != nullptr ? ascii_units(p + i, n - i, big, w) : plain_units(p + i, n - i, big);
-        w += w != nullptr ? k : 0;
-        i += 2 * k;
+        // Runs of units that are no surrogate, as most of a file is, go in one loop, those of
+        // ASCII many at a time.
+        i += 2 * (w != nullptr ? bmp_units(p + i, n - i, big, w) : plain_units(p + i, n - i, big));
         if (i + 2 > n)
             break;
         uint32_t cp = unit(p + i);

@@ -1,7 +1,7 @@
 // bytes_test.cpp: the loops that look at many bytes at once against their twins of one byte at a
 // time, on random blocks of alphabets that make each of them take every path: the check for
-// UTF-8, the lines with an arrow, the copy without the CR of CR LF, the runs of ASCII and of
-// units that are no surrogate in UTF-16.
+// UTF-8, the lines with an arrow, the copy without the CR of CR LF, the runs of units that are no
+// surrogate in UTF-16, decoded or only counted.
 #include <gtest/gtest.h>
 
 #include "tableau.h"
@@ -26,6 +26,9 @@ const std::vector<std::vector<std::string>> ALPHABETS = {
     {"\x80", "\xC0\x80", "\xED\xA0\x80", "\xF5", "\xC3", "\xE0\x9F\xBF", "\xF0\x8F\xBF\xBF", "y"},
     {std::string(70, 'a'), "\xC3\xA9", "\xE2\x82"},
     {"\x00\x00", "A\x00", "\x00\xD8", "\x00\xDC", "\xE9\x00", "\n\x00"},
+    // Units of UTF-8's three lengths at their bounds, both ways: 07FF, 0800, E000 and FF07,
+    // 0F08, 00E0.
+    {"A\x00", "B\x00", "\xFF\x07", "\x0F\x08", "\x00\xE0", "\x00\xD8", "\x7F\x00"},
 };
 
 // block: random pieces of alphabet, about size bytes
@@ -116,9 +119,11 @@ TEST(Bytes, EachLoopGivesWhatItsTwinGives)
         ASSERT_EQ(put, copy_without_crlf_bytes(text.data(), text.size(), w_bytes.data()));
         EXPECT_EQ(std::string(w.data(), put), std::string(w_bytes.data(), put));
         for (bool big : {false, true}) {
-            size_t k = ascii_units(text.data(), text.size(), big, w.data());
-            ASSERT_EQ(k, ascii_units_bytes(text.data(), text.size(), big, w_bytes.data())) << big;
-            EXPECT_EQ(std::string(w.data(), k), std::string(w_bytes.data(), k));
+            std::vector<char> u(text.size() / 2 * 3 + 8), u_bytes(u.size());
+            char *at = u.data(), *at_bytes = u_bytes.data();
+            size_t k = bmp_units(text.data(), text.size(), big, at);
+            ASSERT_EQ(k, bmp_units_bytes(text.data(), text.size(), big, at_bytes)) << big;
+            EXPECT_EQ(std::string(u.data(), at), std::string(u_bytes.data(), at_bytes));
             EXPECT_EQ(plain_units(text.data(), text.size(), big),
                       plain_units_bytes(text.data(), text.size(), big))
                 << big;
