@@ -121,10 +121,26 @@ TEST_F(Run, ExamOfTextbookCases)
          "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z: nem vizsgálható: túl sok "
          "részhalmaz (26 attribútum)\n"
          "r2 = A,B: kulcsok: {A}, {B}; BCNF.\n"},
-        // A cycle of fifteen, its dependencies each a pass after the one before, and Z, the one
-        // key, before it: the search of the cycle's subsets can pay for a pass a subset, not for
-        // the passes they take, and stops on the way.
+        // A chain of fifteen, its dependencies each a pass after the one before, and Z, the one
+        // key, before it: the search of the chain's subsets can pay for a pass a subset, not for
+        // the passes they take and the dependencies each looks at, and stops on the way.
         {"past_the_budget_on_the_way",
+         [] {
+             std::string all, deps;
+             for (char c = 'A'; c <= 'O'; c++) {
+                 all += std::string(c == 'A' ? "" : ",") + c;
+                 if (c < 'O')
+                     deps = std::string(1, c) + "->" + char(c + 1) + "\n" + deps;
+             }
+             return all + "\nZ,A\n\n" + deps + "Z->A\n";
+         }(),
+         "\nKulcs: {Z}\n"
+         "\nNormálformák:\n"
+         "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O: nem vizsgálható: túl sok részhalmaz (15 "
+         "attribútum)\n"
+         "r2 = Z,A: kulcs: {Z}; BCNF.\n"},
+        // The same as a cycle: every attribute of it a key, looked at again for each subset.
+        {"past_the_budget_by_its_keys",
          [] {
              std::string all, deps;
              for (char c = 'A'; c <= 'O'; c++) {

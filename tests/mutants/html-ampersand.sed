@@ -1,3 +1,3 @@
 # file: src/html.cpp
 # breaks: & not escaped on the page
-/case .&.:/,/break;/s/s += "&amp;";/s += ch;/
+s/        const char \*ref = text\[at\] == '&'   ? "&amp;"/        const char *ref = text[at] == '\&'   ? nullptr/

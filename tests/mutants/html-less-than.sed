@@ -1,3 +1,3 @@
 # file: src/html.cpp
 # breaks: < not escaped on the page
-/case .<.:/,/break;/s/s += "&lt;";/s += ch;/
+s/                          : text\[at\] == '<' ? "&lt;"/                          : text[at] == '<' ? nullptr/
