@@ -346,8 +346,9 @@ static void page(std::ostream &out, int verdict)
             for (uint32_t g : st.groups)
                 agree |= g;
             // The tableau before this step: the one before the last, with the last step's changes.
-            for (const Change &ch : k > 0 ? steps[k - 1].changes : std::vector<Change>())
-                before[ch.r][ch.c] = ch.now;
+            if (k > 0)
+                for (const Change &ch : steps[k - 1].changes)
+                    before[ch.r][ch.c] = ch.now;
             replay(cells, st, marked);
             table_html(out, cells, before, agree, 0, true);
         }
