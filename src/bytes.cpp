@@ -349,8 +349,7 @@ size_t copy_without_crlf(const char *text, size_t n, char *w)
     return static_cast<size_t>(w - start);
 }
 
-// unit_at: the UTF-16 unit of the two bytes at p, big-endian where big is set
-static inline uint32_t unit_at(const char *p, bool big)
+uint32_t unit_at(const char *p, bool big)
 {
     uint32_t a = static_cast<unsigned char>(p[0]), b = static_cast<unsigned char>(p[1]);
     return big ? a << 8 | b : b << 8 | a;

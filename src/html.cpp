@@ -202,10 +202,10 @@ static void row_cells(std::string &s, const std::string (*cells)[COLS],
 }
 
 // table_html: writes onto out the tableau of cells as a table, or as tables of its parts; where
-// was is given, the
-// cells that differ from it are marked changed with their old symbol; rows in agree are marked
-// agree, row full full. Where kept is set, the rows are those of the tableau that the last call
-// with kept set wrote, or of none (was not given): what did not change is taken as it was written
+// was is given, the cells that differ from it are marked changed with their old symbol; rows in
+// agree are marked agree, row full full. Where kept is set, the rows are those of the tableau that
+// the last call with kept set wrote, or of none (was not given): what did not change is taken as
+// it was written
 static void table_html(std::ostream &out, const std::string (*cells)[COLS],
                        const std::string (*was)[COLS] = nullptr, uint32_t agree = 0, int full = 0,
                        bool kept = false)
@@ -225,10 +225,9 @@ static void table_html(std::ostream &out, const std::string (*cells)[COLS],
             s.append("<tr").append(cls).append("><th>r").append(std::to_string(r)).append("</th>");
             bool changed = was && !std::equal(cells[r] + from, cells[r] + to, was[r] + from);
             std::string *row = kept ? &kept_rows[p * ROWS + r] : nullptr;
-            if (row && !changed && !row->empty()) {
-                s += *row;
-            } else if (row && !changed) {
-                row_cells(*row, cells, nullptr, r, from, to);
+            if (row && !changed) {
+                if (row->empty())
+                    row_cells(*row, cells, nullptr, r, from, to);
                 s += *row;
             } else {
                 row_cells(s, cells, was, r, from, to);

@@ -314,7 +314,9 @@ size_t copy_without_crlf(const char *p, size_t n,
                          char *w); // the n bytes at p into w, less the CR of each CR LF among
                                    // them; returns the bytes put; w has 64 bytes of room more
 size_t copy_without_crlf_bytes(const char *p, size_t n, char *w);
-char *put_utf8(char *w, uint32_t cp); // code point cp in UTF-8 at w; returns the end of it
+char *put_utf8(char *w, uint32_t cp);      // code point cp in UTF-8 at w; returns the end of it
+uint32_t unit_at(const char *p, bool big); // the UTF-16 unit of the two bytes at p, big-endian
+                                           // where big is set
 size_t bmp_units(const char *p, size_t n, bool big,
                  char *&w); // the units that the n bytes of UTF-16 at p begin with that are no
                             // surrogate, big-endian where big is set, into w as UTF-8, w moved

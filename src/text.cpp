@@ -241,8 +241,7 @@ bool input_failed()
 // unit: the UTF-16 code unit of the two bytes at p, in the input's byte order
 static uint32_t unit(const char *p)
 {
-    uint32_t a = static_cast<unsigned char>(p[0]), b = static_cast<unsigned char>(p[1]);
-    return input_utf16 == 2 ? a << 8 | b : b << 8 | a;
+    return unit_at(p, input_utf16 == 2);
 }
 
 // utf16_units: the whole characters of the UTF-16 bytes at p … p + n, put at w as UTF-8 where

@@ -26,6 +26,23 @@ std::string exam_text(int verdict)
     return text;
 }
 
+// chain: the attributes A … last, comma-separated, then a line of extra components, an empty line
+// and the dependencies A->B, B->C, … (last->A too where closed), in that order or the other way
+// round, then the extra dependencies
+std::string chain(char last, bool closed, bool reversed, const std::string &components,
+                  const std::string &more)
+{
+    std::string all, deps;
+    for (char c = 'A'; c <= last; c++) {
+        all += std::string(c == 'A' ? "" : ",") + c;
+        if (c == last && !closed)
+            continue;
+        std::string dep = std::string(1, c) + "->" + (c == last ? 'A' : char(c + 1)) + "\n";
+        deps = reversed ? dep + deps : deps + dep;
+    }
+    return all + "\n" + components + "\n\n" + deps + more;
+}
+
 TEST_F(Run, ExamOfTextbookCases)
 {
     struct Case {
@@ -107,15 +124,7 @@ TEST_F(Run, ExamOfTextbookCases)
         // A cycle of 26 attributes: every one of them is a key, and the search for keys ranges
         // over them all, past the budget; the component of two still gets its form, the whole
         // one does not, and the suggestion needs no key (its components hold one).
-        {"past_the_budget",
-         [] {
-             std::string all, deps;
-             for (char c = 'A'; c <= 'Z'; c++) {
-                 all += std::string(c == 'A' ? "" : ",") + c;
-                 deps += std::string(1, c) + "->" + (c == 'Z' ? 'A' : char(c + 1)) + "\n";
-             }
-             return all + "\nA,B\n\n" + deps + "A,B->C\n";
-         }(),
+        {"past_the_budget", chain('Z', true, false, "A,B", "A,B->C\n"),
          "\nKulcsok: nem vizsgálható: túl sok részhalmaz (26 attribútum)\n"
          "\nNormálformák:\n"
          "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z: nem vizsgálható: túl sok "
@@ -124,31 +133,14 @@ TEST_F(Run, ExamOfTextbookCases)
         // A chain of fifteen, its dependencies each a pass after the one before, and Z, the one
         // key, before it: the search of the chain's subsets can pay for a pass a subset, not for
         // the passes they take and the dependencies each looks at, and stops on the way.
-        {"past_the_budget_on_the_way",
-         [] {
-             std::string all, deps;
-             for (char c = 'A'; c <= 'O'; c++) {
-                 all += std::string(c == 'A' ? "" : ",") + c;
-                 if (c < 'O')
-                     deps = std::string(1, c) + "->" + char(c + 1) + "\n" + deps;
-             }
-             return all + "\nZ,A\n\n" + deps + "Z->A\n";
-         }(),
+        {"past_the_budget_on_the_way", chain('O', false, true, "Z,A", "Z->A\n"),
          "\nKulcs: {Z}\n"
          "\nNormálformák:\n"
          "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O: nem vizsgálható: túl sok részhalmaz (15 "
          "attribútum)\n"
          "r2 = Z,A: kulcs: {Z}; BCNF.\n"},
         // The same as a cycle: every attribute of it a key, looked at again for each subset.
-        {"past_the_budget_by_its_keys",
-         [] {
-             std::string all, deps;
-             for (char c = 'A'; c <= 'O'; c++) {
-                 all += std::string(c == 'A' ? "" : ",") + c;
-                 deps = std::string(1, c) + "->" + (c == 'O' ? 'A' : char(c + 1)) + "\n" + deps;
-             }
-             return all + "\nZ,A\n\n" + deps + "Z->A\n";
-         }(),
+        {"past_the_budget_by_its_keys", chain('O', true, true, "Z,A", "Z->A\n"),
          "\nKulcs: {Z}\n"
          "\nNormálformák:\n"
          "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O: nem vizsgálható: túl sok részhalmaz (15 "

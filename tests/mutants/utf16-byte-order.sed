@@ -1,3 +1,3 @@
 # file: src/text.cpp
 # breaks: big-endian UTF-16 read as little-endian
-s/return input_utf16 == 2 ? a << 8 | b : b << 8 | a;/return b << 8 | a;/
+s/    return unit_at(p, input_utf16 == 2);/    return unit_at(p, false);/
