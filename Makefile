@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 EXAMPLE ?= examples/ullman-five-components-lossless.txt
 
 .PHONY: all test test-html mutate test-sanitize fuzz windows test-windows dist test-dist install test-install run \
-    bench climb-tails clean
+    bench bench-large climb-tails clean
 
 CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
@@ -97,6 +97,11 @@ mutate:
 bench: all
 	cmake --build $(BUILD) -j $(JOBS) --target lossless_bench
 	$(BUILD)/lossless_bench --benchmark_min_time=0.2
+
+# The files of 100 MB alone, against cp of the same file.
+bench-large: all
+	cmake --build $(BUILD) -j $(JOBS) --target lossless_bench
+	$(BUILD)/lossless_bench --large
 
 # A seeded hill-climb over the line that a long tail repeats, for the tail that costs the most
 # against cp: three seeds of CLIMB_STEPS steps each. For looking, not a CI step.

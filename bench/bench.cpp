@@ -655,6 +655,11 @@ int main(int argc, char **argv)
                     static_cast<unsigned>(std::stoul(argv[2])), std::stoi(argv[3]));
         return 0;
     }
+    // lossless_bench --large [PROGRAM]: the files of 100 MB alone
+    if (argc >= 2 && std::string(argv[1]) == "--large") {
+        compare_large(argc > 2 ? argv[2] : LOSSLESS_BIN, dir);
+        return 0;
+    }
     make_inputs(dir);
     for (const Input &in : inputs) {
         benchmark::RegisterBenchmark(("decomposition/" + in.name).c_str(), decomposition, in, dir);

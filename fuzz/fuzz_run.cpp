@@ -142,7 +142,7 @@ static void twins_agree(const std::string &bytes)
     if (put != copy_without_crlf_bytes(bytes.data(), n, w_bytes) ||
         std::memcmp(w, w_bytes, put) != 0)
         std::abort();
-    // The bytes as UTF-16 both ways, decoded up to a surrogate, and only counted.
+    // The bytes as UTF-16 both ways, decoded up to a surrogate, only counted, and a byte a unit.
     static char u[(1 << 17) / 2 * 3 + 8], u_bytes[sizeof u];
     for (bool big : {false, true}) {
         char *at_u = u, *at_u_bytes = u_bytes;
@@ -150,6 +150,10 @@ static void twins_agree(const std::string &bytes)
         if (units != bmp_units_bytes(bytes.data(), n, big, at_u_bytes) ||
             at_u - u != at_u_bytes - u_bytes || std::memcmp(u, u_bytes, at_u - u) != 0 ||
             plain_units(bytes.data(), n, big) != plain_units_bytes(bytes.data(), n, big))
+            std::abort();
+        if (ascii_units(bytes.data(), n, big, u) !=
+                ascii_units_bytes(bytes.data(), n, big, u_bytes) ||
+            std::memcmp(u, u_bytes, n / 2) != 0)
             std::abort();
     }
 }

@@ -15,6 +15,8 @@ namespace
 
 typedef unsigned char Bytes __attribute__((vector_size(16))); // sixteen bytes
 typedef signed char Hits __attribute__((vector_size(16)));    // what comparing Bytes gives
+typedef uint16_t Units __attribute__((vector_size(16)));      // eight units of UTF-16
+typedef unsigned char Eight __attribute__((vector_size(8)));  // eight bytes
 
 // load: the sixteen bytes at p
 inline Bytes load(const unsigned char *p)
@@ -22,6 +24,17 @@ inline Bytes load(const unsigned char *p)
     Bytes x;
     std::memcpy(&x, p, sizeof x);
     return x;
+}
+
+// load_units: the eight UTF-16 units at p, big-endian where big is set
+inline Units load_units(const char *p, bool big)
+{
+    // Read in the processor's order of bytes, which is little-endian on every system the program
+    // is built for.
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the units are read little-endian");
+    Units u;
+    std::memcpy(&u, p, sizeof u);
+    return big ? u >> 8 | u << 8 : u;
 }
 
 // any: true when some byte of hit is not 0
@@ -104,12 +117,17 @@ void scan_chars(Utf8Scan &s, const unsigned char *p, const unsigned char *end)
 // has narrower bounds (no longer form than needed, no surrogate, nothing past U+10FFFF)
 inline Hits broken_at(const unsigned char *p)
 {
-    Bytes x = load(p), one = load(p - 1), two = load(p - 2), three = load(p - 3);
-    Hits follows = reinterpret_cast<Hits>(x) < -64;
-    Hits wanted = (one >= 0xC0) | (two >= 0xE0) | (three >= 0xF0);
-    return (follows ^ wanted) | ((x & 0xFE) == 0xC0) | (x >= 0xF5) | ((one == 0xE0) & (x < 0xA0)) |
-           ((one == 0xED) & (x >= 0xA0)) | ((one == 0xF0) & (x < 0x90)) |
-           ((one == 0xF4) & (x >= 0x90));
+    // The bytes are compared as signed, which the processor does in one step: 80 … FF are
+    // -128 … -1. A lead's top bits are compared by masking them. The bounds after E0, ED, F0 and
+    // F4 are set for a continuation byte alone: a byte of ASCII there is caught as a continuation
+    // missing.
+    Hits x = reinterpret_cast<Hits>(load(p)), one = reinterpret_cast<Hits>(load(p - 1));
+    Hits two = reinterpret_cast<Hits>(load(p - 2)), three = reinterpret_cast<Hits>(load(p - 3));
+    Hits follows = x < -64;
+    Hits wanted = ((one & -64) == -64) | ((two & -32) == -32) | ((three & -16) == -16);
+    Hits never = ((x & -2) == -64) | ((x ^ -128) > 0x74); // C0, C1; F5 … FF
+    return (follows ^ wanted) | never | ((one == -32) & (x < -96)) | ((one == -19) & (x > -97)) |
+           ((one == -16) & (x < -112)) | ((one == -12) & (x > -113));
 }
 
 } // namespace
@@ -371,28 +389,22 @@ size_t bmp_units_bytes(const char *p, size_t n, bool big, char *&w)
 
 size_t bmp_units(const char *p, size_t n, bool big, char *&w)
 {
-    // Four units of ASCII at a time, as a word of 64 bits in the processor's order of bytes,
-    // which is little-endian on every system the program is built for: a unit of ASCII has a
-    // high byte of 0 and a low byte below 0x80. Any other unit one at a time, up to a surrogate.
-    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the words are read little-endian");
-    const uint64_t beyond = big ? 0x80FF80FF80FF80FFu : 0xFF80FF80FF80FF80u;
+    // Eight units of ASCII at a time, each as its low byte; any other unit one at a time, up to
+    // a surrogate.
     size_t i = 0;
     while (i + 2 <= n) {
-        uint64_t x;
-        if (i + 8 <= n && (std::memcpy(&x, p + i, sizeof x), (x & beyond) == 0)) {
-            // The four low bytes brought together: by pairs, then the pairs.
-            x = (big ? x >> 8 : x) & 0x00FF00FF00FF00FFu;
-            x = (x | x >> 8) & 0x0000FFFF0000FFFFu;
-            uint32_t four = static_cast<uint32_t>(x | x >> 16);
-            std::memcpy(w, &four, sizeof four);
-            w += 4;
-            i += 8;
+        Units u;
+        if (i + 16 <= n && (u = load_units(p + i, big), !any(reinterpret_cast<Hits>(u > 0x7F)))) {
+            Eight bytes = __builtin_convertvector(u, Eight);
+            std::memcpy(w, &bytes, sizeof bytes);
+            w += sizeof bytes;
+            i += 16;
             continue;
         }
-        uint32_t u = unit_at(p + i, big);
-        if (surrogate(u))
+        uint32_t unit = unit_at(p + i, big);
+        if (surrogate(unit))
             break;
-        w = put_utf8(w, u);
+        w = put_utf8(w, unit);
         i += 2;
     }
     return i / 2;
@@ -409,19 +421,33 @@ size_t plain_units_bytes(const char *p, size_t n, bool big)
 
 size_t plain_units(const char *p, size_t n, bool big)
 {
-    // Four units at a time, as bmp_units takes them: a unit is a surrogate where the top five
-    // bits of its high byte are those of 0xD8, that is where the word's bits for it, kept and
-    // compared with those of 0xD8, leave a unit of 0; which the carry of subtracting 1 from each
-    // unit shows.
-    const uint64_t top = big ? 0x00F800F800F800F8u : 0xF800F800F800F800u;
-    const uint64_t surrogate = big ? 0x00D800D800D800D8u : 0xD800D800D800D800u;
+    // Eight units at a time, up to the eight that hold a surrogate: one whose top five bits are
+    // those of 0xD800.
     size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t x;
-        std::memcpy(&x, p + i, sizeof x);
-        uint64_t t = (x & top) ^ surrogate;
-        if (((t - 0x0001000100010001u) & ~t & 0x8000800080008000u) != 0)
+    for (; i + 16 <= n; i += 16)
+        if (any(reinterpret_cast<Hits>((load_units(p + i, big) & 0xF800) == 0xD800)))
             break;
-    }
     return i / 2 + plain_units_bytes(p + i, n - i, big);
+}
+
+size_t ascii_units_bytes(const char *p, size_t n, bool big, char *w)
+{
+    for (size_t i = 0; i + 2 <= n; i += 2) {
+        uint32_t u = unit_at(p + i, big);
+        w[i / 2] = static_cast<char>(u < 0x80 ? u : (u & 0xFF) | 0x80);
+    }
+    return n / 2;
+}
+
+size_t ascii_units(const char *p, size_t n, bool big, char *w)
+{
+    // Eight units at a time: the low byte of each, its top bit set where the unit is above 0x7F.
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        Units u = load_units(p + i, big);
+        Units low = (u & 0xFF) | (reinterpret_cast<Units>(u > 0x7F) & 0x80);
+        Eight bytes = __builtin_convertvector(low, Eight);
+        std::memcpy(w + i / 2, &bytes, sizeof bytes);
+    }
+    return i / 2 + ascii_units_bytes(p + i, n - i, big, w + i / 2);
 }

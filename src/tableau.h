@@ -326,5 +326,10 @@ size_t plain_units(const char *p, size_t n,
                    bool big); // the units that the n bytes of UTF-16 at p begin with that are
                               // no surrogate
 size_t plain_units_bytes(const char *p, size_t n, bool big);
+size_t ascii_units(const char *p, size_t n, bool big,
+                   char *w); // the n / 2 units of the UTF-16 bytes at p into w, a byte each: a
+                             // unit of ASCII as it is, any other as its low byte with the top
+                             // bit set; returns how many
+size_t ascii_units_bytes(const char *p, size_t n, bool big, char *w);
 
 #endif

@@ -284,13 +284,18 @@ static char units[BLOCK + 4];
 static size_t units_held = 0;
 
 // next_units: reads the UTF-16 input's next bytes and decodes them to w, where w is given, else
-// only checks them; false at the end of the input, or where it is broken, or at a bad unit (bad
-// set, bad_at the unit's place in the file)
-static bool next_units(char *&w, bool &bad, uintmax_t &bad_at)
+// only checks them; where looked_only is set, puts them at w as ascii_units does. False at the end
+// of the input, or where it is broken, or at a bad unit (bad set, bad_at the unit's place in the
+// file)
+static bool next_units(char *&w, bool &bad, uintmax_t &bad_at, bool looked_only = false)
 {
     size_t got = raw_bytes(units + units_held, input_block);
     size_t total = units_held + got;
-    size_t taken = utf16_units(units, total, got == 0 && !broken, w, bad);
+    // Text that is only looked over is taken as it comes, unit by unit: the file was checked.
+    size_t taken =
+        looked_only ? total / 2 * 2 : utf16_units(units, total, got == 0 && !broken, w, bad);
+    if (looked_only)
+        w += ascii_units(units, taken, input_utf16 == 2, w);
     bad_at = input_at - (total - taken);
     units_held = total - taken;
     std::memmove(units, units + taken, units_held);
@@ -313,8 +318,10 @@ bool input_crlf()
     return last_crlf;
 }
 
-// fill_text: the next block of the text; false at the end of the input, or where it is broken
-static bool fill_text()
+// fill_text: the next block of the text; false at the end of the input, or where it is broken.
+// Where the block is only looked over for arrows, a UTF-16 text has each of its characters as
+// one byte, as ascii_units puts them: its arrows, line ends and lines are those of its UTF-8.
+static bool fill_text(bool looked_only = false)
 {
     text_i = 0;
     if (!input_utf16) {
@@ -326,7 +333,7 @@ static bool fill_text()
     bool bad = false, more = true;
     uintmax_t bad_at;
     while (w == decoded_block && more)
-        more = next_units(w, bad, bad_at);
+        more = next_units(w, bad, bad_at, looked_only);
     // The file was checked when it was opened: a bad unit now is a file changed since.
     broken = broken || bad;
     text = decoded_block;
@@ -444,11 +451,11 @@ void watch_tail(int line)
 
 void finish_input()
 {
-    // What the readers have read into the block at hand and not taken, then the rest.
+    // What the readers have read into the block at hand and not taken, then the rest, which
+    // nobody reads: it is only looked over.
     watch(text, text_n, block_at());
-    const char *p;
-    size_t n;
-    while (input_rest(p, n)) {
+    text_i = text_n;
+    while (fill_text(true)) {
     }
     end_warnings();
 }

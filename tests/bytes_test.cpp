@@ -29,6 +29,9 @@ const std::vector<std::vector<std::string>> ALPHABETS = {
     // Units of UTF-8's three lengths at their bounds, both ways: 07FF, 0800, E000 and FF07,
     // 0F08, 00E0.
     {"A\x00", "B\x00", "\xFF\x07", "\x0F\x08", "\x00\xE0", "\x00\xD8", "\x7F\x00"},
+    // Units of ASCII and those beside them whose bytes are of ASCII: 0080, 012D, 2D2D, 3E00 and
+    // 003E, 2D01, 2D2D, 003E.
+    {"-\x00", ">\x00", "\n\x00", "\x80\x00", "-\x01", "--", "\x00>"},
 };
 
 // block: random pieces of alphabet, about size bytes
@@ -127,6 +130,10 @@ TEST(Bytes, EachLoopGivesWhatItsTwinGives)
             EXPECT_EQ(plain_units(text.data(), text.size(), big),
                       plain_units_bytes(text.data(), text.size(), big))
                 << big;
+            std::vector<char> a(text.size() / 2), a_bytes(a.size());
+            ASSERT_EQ(ascii_units(text.data(), text.size(), big, a.data()),
+                      ascii_units_bytes(text.data(), text.size(), big, a_bytes.data()));
+            EXPECT_EQ(a, a_bytes) << big;
         }
     }
 }

@@ -2512,6 +2512,22 @@ TEST(Encodings, Utf16Files)
          "",
          utf16("A,B\nB,C\n\nB->C\n\nnotes\r\n", false) +
              utf16("\r\n\r\nveszteségmentes", false, false)},
+        // The lines after the dependencies are looked over for arrows by their characters, as
+        // those of UTF-8 are: U+012D holds the byte of "-", and a pair is one character.
+        {"tail_arrows_little_endian",
+         utf16("A,B\nB,C\n\nB->C\n\nés->x\nĭ>y\n𝔸\n𝔸->z\n", false),
+         {"in.txt", "out.txt"},
+         "2;  => 3; \n\n",
+         NOT_READ(6) + NOT_READ(9),
+         utf16("A,B\nB,C\n\nB->C\n\nés->x\nĭ>y\n𝔸\n𝔸->z\n", false) +
+             utf16("\n\nveszteségmentes", false, false)},
+        {"tail_arrows_big_endian",
+         utf16("A,B\r\nB,C\r\n\r\nB->C\r\n\r\n€ -\r\n> ĭ>\r\n->\r\n", true),
+         {"in.txt", "out.txt"},
+         "2;  => 3; \n\n",
+         NOT_READ(8),
+         utf16("A,B\r\nB,C\r\n\r\nB->C\r\n\r\n€ -\r\n> ĭ>\r\n->\r\n", true) +
+             utf16("\r\n\r\nveszteségmentes", true, false)},
         {"odd_last_byte",
          utf16(NAMES, false) + "A",
          {"in.txt", "out.txt"},
