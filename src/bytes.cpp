@@ -1,8 +1,9 @@
 // bytes.cpp: the few loops over the input that look at more than one byte at a time, each beside
 // its twin that looks at one byte at a time and that the tests hold it to: the check of the input
-// for UTF-8, the lines after the dependencies that hold an arrow, and the copy that drops the CR
-// of each CR LF. A file may be of any size, and these loops see every byte of it; the readers of
-// the two sections see only their lines, and need none of this.
+// for UTF-8, the lines after the dependencies that hold an arrow, the copy that drops the CR of
+// each CR LF, and UTF-16's units: checked, decoded, or made a byte each for the look for arrows.
+// A file may be of any size, and these loops see every byte of it; the readers of the two
+// sections see only their lines, and need none of this.
 //
 // The wide loops take sixteen bytes at a time with the compiler's vectors (GCC's and Clang's, which
 // the MinGW build has too), and never ask which processor they run on.

@@ -27,8 +27,9 @@ const std::vector<std::vector<std::string>> ALPHABETS = {
     {std::string(70, 'a'), "\xC3\xA9", "\xE2\x82"},
     {"\x00\x00", "A\x00", "\x00\xD8", "\x00\xDC", "\xE9\x00", "\n\x00"},
     // Units of UTF-8's three lengths at their bounds, both ways: 07FF, 0800, E000 and FF07,
-    // 0F08, 00E0.
-    {"A\x00", "B\x00", "\xFF\x07", "\x0F\x08", "\x00\xE0", "\x00\xD8", "\x7F\x00"},
+    // 0F08, 00E0; and the surrogates' bounds, D800, DC00, DFFF, both ways.
+    {"A\x00", "B\x00", "\xFF\x07", "\x0F\x08", "\x00\xE0", "\x00\xD8", "\x7F\x00", "\x00\xDC",
+     "\xDC\x00", "\xDF\xFF", "\xFF\xDF"},
     // Units of ASCII and those beside them whose bytes are of ASCII: 0080, 012D, 2D2D, 3E00 and
     // 003E, 2D01, 2D2D, 003E.
     {"-\x00", ">\x00", "\n\x00", "\x80\x00", "-\x01", "--", "\x00>"},

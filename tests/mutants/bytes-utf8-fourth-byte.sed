@@ -1,3 +1,3 @@
 # file: src/bytes.cpp
 # breaks: the fourth byte of a four-byte character not looked for
-s/ | (three >= 0xF0);/;/
+s/ | ((three \& -16) == -16);/;/

@@ -1,3 +1,3 @@
 # file: src/bytes.cpp
 # breaks: leads F5 … F7 taken for UTF-8 sixteen bytes at a time
-s/(x >= 0xF5)/(x >= 0xF8)/
+s/((x ^ -128) > 0x74)/((x ^ -128) > 0x77)/

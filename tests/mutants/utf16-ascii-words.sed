@@ -1,3 +1,3 @@
 # file: src/bytes.cpp
-# breaks: four units taken as ASCII where one of them has a high byte
-s/    const uint64_t beyond = big ? 0x80FF80FF80FF80FFu : 0xFF80FF80FF80FF80u;/    const uint64_t beyond = big ? 0x80FF80FF80FF00FFu : 0xFF80FF80FF80FF80u;/
+# breaks: eight units taken as ASCII where one of them is 0080 … 00FF
+s/(u = load_units(p + i, big), !any(reinterpret_cast<Hits>(u > 0x7F)))/(u = load_units(p + i, big), !any(reinterpret_cast<Hits>(u > 0xFF)))/
