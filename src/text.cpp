@@ -319,8 +319,9 @@ bool input_crlf()
 }
 
 // fill_text: the next block of the text; false at the end of the input, or where it is broken.
-// Where the block is only looked over for arrows, a UTF-16 text has each of its characters as
-// one byte, as ascii_units puts them: its arrows, line ends and lines are those of its UTF-8.
+// Where the block is only looked over for arrows, a UTF-16 text has each of its units as one
+// byte, as ascii_units puts them: its arrows, line ends and lines are those of its UTF-8, though
+// not its lengths, so that text_at counts those bytes from there on.
 static bool fill_text(bool looked_only = false)
 {
     text_i = 0;
