@@ -127,6 +127,8 @@ static void twins_agree(const std::string &bytes)
         size_t n = std::min(piece, bytes.size() - i);
         scan_utf8(wide, p, n);
         scan_utf8_bytes(narrow, p, n);
+        if (unusual(p, n) != unusual_bytes(p, n))
+            std::abort();
         long k = arrow_lines(at, p, n, found, 4),
              k_bytes = arrow_lines_bytes(at_bytes, p, n, found_bytes, 4);
         if (k != k_bytes || at.line != at_bytes.line || at.fresh != at_bytes.fresh ||

@@ -3,7 +3,8 @@
 // for UTF-8, the lines after the dependencies that hold an arrow, the copy that drops the CR of
 // each CR LF, and UTF-16's units: checked, decoded, or made a byte each for the look for arrows.
 // A file may be of any size, and these loops see every byte of it; the readers of the two
-// sections see only their lines, and need none of this.
+// sections see only their lines, and need of this only the look for the bytes that a name seldom
+// holds, since a name may be megabytes long.
 //
 // The wide loops take sixteen bytes at a time with the compiler's vectors (GCC's and Clang's, which
 // the MinGW build has too), and never ask which processor they run on.
@@ -451,4 +452,36 @@ size_t ascii_units(const char *p, size_t n, bool big, char *w)
         std::memcpy(w + i / 2, &bytes, sizeof bytes);
     }
     return i / 2 + ascii_units_bytes(p + i, n - i, big, w + i / 2);
+}
+
+// The bytes that a name seldom holds: the control characters, the brackets of schema notation, and
+// the first bytes of the invisible characters (the no-break space A0 of Windows-1250, and C2, E2,
+// EF of U+00A0, U+200B and U+FEFF in UTF-8).
+static const char UNUSUAL[] = "()[]{}\xA0\xC2\xE2\xEF";
+
+bool unusual_bytes(const char *p, size_t n)
+{
+    for (size_t i = 0; i < n; i++) {
+        unsigned char ch = static_cast<unsigned char>(p[i]);
+        if (ch < 0x20 || ch == 0x7F || std::memchr(UNUSUAL, ch, sizeof UNUSUAL - 1) != nullptr)
+            return true;
+    }
+    return false;
+}
+
+bool unusual(const char *p, size_t n)
+{
+    // Sixteen bytes at a time, compared as signed: the control characters below 0x20 are the
+    // bytes from 0 to 31, and A0, C2, E2 and EF are -96, -62, -30 and -17.
+    const unsigned char *u = reinterpret_cast<const unsigned char *>(p);
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        Hits x = reinterpret_cast<Hits>(load(u + i));
+        Hits hit = ((x >= 0) & (x < 0x20)) | (x == 0x7F) | (x == '(') | (x == ')') | (x == '[') |
+                   (x == ']') | (x == '{') | (x == '}') | (x == -96) | (x == -62) | (x == -30) |
+                   (x == -17);
+        if (any(hit))
+            return true;
+    }
+    return unusual_bytes(p + i, n - i);
 }

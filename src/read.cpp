@@ -172,7 +172,6 @@ struct ByteSet {
 };
 static const ByteSet BRACKETS("()[]{}");                  // what schema notation brings into a name
 static const ByteSet INVISIBLE_LEADS("\xA0\xC2\xE2\xEF"); // the first bytes of an invisible one
-static const ByteSet SUSPICIOUS("()[]{}\xA0\xC2\xE2\xEF"); // either: most names hold none
 
 // holds: true when text holds a byte of set; a long text is searched for each byte in turn, as
 // the library searches, many bytes at a time
@@ -195,10 +194,9 @@ bool plain_name(std::string_view name, bool inside)
 {
     if (name.empty() || blank(name.front()) || blank(name.back()) || name.front() == ',')
         return false;
-    if (!inside)
+    if (!inside || !unusual(name.data(), name.size()))
         return true;
-    if (holds(name, SUSPICIOUS) &&
-        (holds(name, BRACKETS) || (holds(name, INVISIBLE_LEADS) && !invisible(name).empty())))
+    if (holds(name, BRACKETS) || (holds(name, INVISIBLE_LEADS) && !invisible(name).empty()))
         return false;
     return !has_control(name);
 }
@@ -741,7 +739,7 @@ bool read_deps()
         }
         if (str.empty())
             break;
-        plain_line = !has_control(str) && !holds(str, SUSPICIOUS);
+        plain_line = !unusual(str.data(), str.size());
         if (fd_count == FDS) {
             hiba(inp_name, dep_line(fd_count),
                  "legfeljebb " + std::to_string(FDS) + " függőség lehet");

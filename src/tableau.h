@@ -331,5 +331,8 @@ size_t ascii_units(const char *p, size_t n, bool big,
                              // unit of ASCII as it is, any other as its low byte with the top
                              // bit set; returns how many
 size_t ascii_units_bytes(const char *p, size_t n, bool big, char *w);
+bool unusual(const char *p, size_t n); // one of the n bytes at p is a control character, a
+                                       // bracket, or a first byte of an invisible character
+bool unusual_bytes(const char *p, size_t n);
 
 #endif

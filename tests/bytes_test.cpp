@@ -1,7 +1,7 @@
 // bytes_test.cpp: the loops that look at many bytes at once against their twins of one byte at a
 // time, on random blocks of alphabets that make each of them take every path: the check for
 // UTF-8, the lines with an arrow, the copy without the CR of CR LF, the runs of units that are no
-// surrogate in UTF-16, decoded or only counted.
+// surrogate in UTF-16, decoded or only counted, UTF-16 a byte a unit, the bytes names seldom hold.
 #include <gtest/gtest.h>
 
 #include "tableau.h"
@@ -84,6 +84,24 @@ TEST(Bytes, NoUtf8AtEveryPlaceOfAStretch)
         }
 }
 
+// The bytes that a name seldom holds, each of the 256 at every place of a stretch that is looked
+// at sixteen bytes at a time and then one at a time: control characters, brackets, and the first
+// bytes of the invisible characters, and nothing else.
+TEST(Bytes, EveryUnusualByteAtEveryPlace)
+{
+    const std::string rare = "()[]{}\xA0\xC2\xE2\xEF";
+    for (int b = 0; b < 256; b++) {
+        char ch = static_cast<char>(b);
+        bool expected = b < 0x20 || b == 0x7F || rare.find(ch) != std::string::npos;
+        for (size_t at = 0; at < 40; at++) {
+            std::string text(40, 'N');
+            text[at] = ch;
+            ASSERT_EQ(unusual(text.data(), text.size()), expected) << b << " at " << at;
+            ASSERT_EQ(unusual_bytes(text.data(), text.size()), expected) << b << " at " << at;
+        }
+    }
+}
+
 TEST(Bytes, EachLoopGivesWhatItsTwinGives)
 {
     std::mt19937 gen(17);
@@ -103,6 +121,7 @@ TEST(Bytes, EachLoopGivesWhatItsTwinGives)
             from += n;
             scan_utf8(wide, piece.data(), n);
             scan_utf8_bytes(narrow, piece.data(), n);
+            EXPECT_EQ(unusual(piece.data(), n), unusual_bytes(piece.data(), n));
             long most_found = static_cast<long>(gen() % 9);
             long k = arrow_lines(at, piece.data(), n, found, most_found);
             ASSERT_EQ(k, arrow_lines_bytes(at_bytes, piece.data(), n, found_bytes, most_found));
