@@ -193,8 +193,9 @@ void print_usage()
              "  --              a kapcsolók vége: ami utána áll, az fájlnév\n");
 }
 
-// usable_output: true when the output file named out_name can be written: it is no folder, its
-// folder exists and it is not the input file; else the message that writing it would give
+// usable_output: true when the output file named out_name can be written: it is not the input
+// file, and it can be replaced or written as it stands; else the message that writing it would
+// give
 static bool usable_output()
 {
     std::error_code ec;
@@ -202,12 +203,7 @@ static bool usable_output()
         hiba(out_name, 0, "ugyanaz a fájl, mint az input");
         return false;
     }
-    std::filesystem::path folder = std::filesystem::absolute(out_name, ec).parent_path();
-    if (std::filesystem::is_directory(out_name, ec) || !std::filesystem::is_directory(folder, ec)) {
-        hiba(out_name, 0, "nem nyitható meg írásra");
-        return false;
-    }
-    return true;
+    return output_usable(out_name);
 }
 
 // usable_input: true when the input file named inp_name can be read; else its message

@@ -366,17 +366,22 @@ static void page(std::ostream &out, int verdict)
     out << "</body>\n</html>\n";
 }
 
-// page_name: the output's name with .html for its last extension, or added to it where that
-// would name the input or the output file
 // taken: true when name is the input or the output file, by any name or link (on Windows in any
 // letter case), or the output's own name
 static bool taken(const std::filesystem::path &name)
 {
-    std::error_code ec;
-    return name == out_name || std::filesystem::equivalent(name, inp_name, ec) ||
-           std::filesystem::equivalent(name, out_name, ec);
+    // A link is judged by the file it writes, whether that exists yet or not.
+    std::filesystem::path page = written_file(name);
+    std::error_code ec, oc;
+    std::filesystem::path a = std::filesystem::weakly_canonical(page, ec);
+    std::filesystem::path b = std::filesystem::weakly_canonical(written_file(out_name), oc);
+    return name == out_name || (!ec && !oc && a == b) ||
+           std::filesystem::equivalent(page, inp_name, ec) ||
+           std::filesystem::equivalent(page, out_name, ec);
 }
 
+// page_name: the output's name with .html for its last extension, or added to it where that
+// would name the input or the output file
 std::filesystem::path page_name()
 {
     std::filesystem::path name = out_name;
@@ -392,14 +397,14 @@ std::filesystem::path page_name()
 
 bool write_page(int verdict, const std::filesystem::path &name)
 {
-    std::ofstream out;
-    Whole whole;
-    if (!open_whole(name, out, std::ios::out, whole)) {
-        hiba(name, 0, "nem nyitható meg írásra");
+    // Kept past the call: the new file waits to be renamed with the output's.
+    static Whole whole;
+    if (!open_whole(name, std::ios::out, whole)) {
+        hiba(name, 0, whole.why);
         return false;
     }
-    page(out, verdict);
-    return close_whole(name, out, whole);
+    page(whole.out, verdict);
+    return close_whole(name, whole);
 }
 
 void show_page(const std::filesystem::path &name)

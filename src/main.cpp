@@ -35,20 +35,22 @@ static int run(int argc, char *argv[])
     // The page's name, while the input and the output are the files the user named: a link to
     // either is no name for it.
     std::filesystem::path page = html ? page_name() : std::filesystem::path();
-    // The output file: the input file copied, then the verdict in words.
+    // The output file: the input file copied, then the verdict in words; with --html the same as
+    // a page, beside it. Both are written whole before either replaces its old file, and then
+    // both do, together. The files come first, so that a reader of the console that stops early
+    // (| head) costs no file.
+    hold_replacing();
     ok = verdict >= 0 && write_report(verdict);
-    // The same as a page, beside it: the files first, so that a reader of the console that stops
-    // early (| head) costs no file.
     bool paged = ok && html && write_page(verdict, page);
+    ok = replace_held(ok && (paged || !html));
     // The tableau before and after the chase, its steps, and why the verdict holds.
     if (ok && trace)
         print_trace(verdict);
     // On a terminal, the verdict and where it went; where the page went.
     if (ok)
         show_result(verdict, trace);
-    if (paged)
+    if (ok && paged)
         show_page(page);
-    ok = ok && (paged || !html);
     step_hook = nullptr;
     // The input is read for the last time: an editor may save it while the window waits.
     close_input();
@@ -61,12 +63,10 @@ static int run(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    try {
-        return run(argc, argv);
-    } catch (const std::bad_alloc &) {
-        // The output file and the page are replaced whole or not at all: nothing is replaced.
-        drop_pending();
-        hiba("", 0, "nincs elég memória");
-        return 1;
-    }
+    // Descriptors 0, 1 and 2 that the caller closed are held, so that no file of the run is
+    // given their numbers.
+    hold_standard_files();
+    // Memory that runs out is said, and replaces nothing: the new files are removed.
+    std::set_new_handler(out_of_memory);
+    return run(argc, argv);
 }

@@ -128,6 +128,13 @@ bool open_input(std::ifstream &in)
                  (std::filesystem::exists(st) ? open_failure() : near_names(inp_name)));
         return false;
     }
+    // Written to by the run's own standard output (> in.txt, >> in.txt), it would be read as the
+    // run writes it, or read empty.
+    if (is_standard_output(inp_name)) {
+        in.close();
+        hiba(inp_name, 0, "ugyanaz a fájl, mint a szabványos kimenet");
+        return false;
+    }
     return true;
 }
 

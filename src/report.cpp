@@ -18,7 +18,7 @@ static char kept[BLOCK + 64]; // what of them goes into the output
 
 // copy_text: copies the input from its start into out as the readers see its lines: the CR of
 // each CR LF dropped, every other byte as it is, a block at a time
-static void copy_text(std::ofstream &out)
+static void copy_text(std::ostream &out)
 {
     // A CR at a block's end waits for the next block's first byte, or for the end of the file.
     bool cr_held = false;
@@ -41,7 +41,7 @@ static void copy_text(std::ofstream &out)
 }
 
 // copy_bytes: copies the input from its start into out as it is
-static void copy_bytes(std::ofstream &out)
+static void copy_bytes(std::ostream &out)
 {
     for (size_t n; (n = input_bytes(block, sizeof block)) > 0;)
         out.write(block, static_cast<std::streamsize>(n));
@@ -60,14 +60,15 @@ bool write_report(int verdict)
         return false;
     }
     // Text, so that Windows ends its lines in CR LF; UTF-16 has its line ends in it already.
-    std::ofstream out;
-    Whole whole;
-    if (!open_whole(out_name, out, input_utf16 ? std::ios::binary | std::ios::out : std::ios::out,
+    // Kept past the call: with a page, the new file waits to be renamed with the page's.
+    static Whole whole;
+    if (!open_whole(out_name, input_utf16 ? std::ios::binary | std::ios::out : std::ios::out,
                     whole)) {
         finish_input();
-        hiba(out_name, 0, "nem nyitható meg írásra");
+        hiba(out_name, 0, whole.why);
         return false;
     }
+    std::ostream &out = whole.out;
     // The copy reads the lines after the dependencies for the first time, and has them looked
     // over on the way.
     rewind_input(false);
@@ -92,5 +93,5 @@ bool write_report(int verdict)
         hiba(inp_name, 0, "olvasási hiba");
         return false;
     }
-    return close_whole(out_name, out, whole);
+    return close_whole(out_name, whole);
 }

@@ -279,14 +279,28 @@ bool write_report(int verdict); // the output file: the input's copy and the ver
 struct Whole {                    // a file replaced whole or not at all
     std::filesystem::path target; // the file replaced (where a link points)
     std::filesystem::path temp;   // the new file beside it, empty where it is written in place
+    int fd = -1;               // the descriptor of the run's own that it is written through, or -1
+    std::ofstream file;        // the file written, where it is no descriptor
+    std::ostream out{nullptr}; // what writes it
+    std::string why;           // why it can't be written, where open_whole refused it
 };
-bool open_whole(const std::filesystem::path &name, std::ofstream &out, std::ios::openmode mode,
-                Whole &w); // out open on a new file that will replace name; false, saying
-                           // nothing, where name can't be written
-bool close_whole(const std::filesystem::path &name, std::ofstream &out,
-                 Whole &w); // out closed, and its file renamed over name; false on an error
+void hold_standard_files(); // descriptors 0, 1 and 2 that the caller closed held on the null device
+void out_of_memory();       // memory ran out: the new files removed, said, the run ended
+bool output_usable(const std::filesystem::path &name); // name can be written; else says why
+std::filesystem::path written_file(const std::filesystem::path &name); // the file that writing
+                                                                       // name writes: links
+                                                                       // followed
+bool open_whole(const std::filesystem::path &name, std::ios::openmode mode,
+                Whole &w); // w.out on a new file that will replace name; false, with the
+                           // reason in w.why, where name can't be written
+bool close_whole(const std::filesystem::path &name,
+                 Whole &w); // w.out closed, and its file renamed over name (where not held);
+                            // false on an error, said
 void drop_whole(Whole &w);  // the new file removed, the old one left as it was
-void drop_pending();        // the new file of a run that ends early removed
+void hold_replacing();      // the files closed from now on wait for replace_held
+bool replace_held(bool ok); // where ok, the waiting files renamed over their old ones, together;
+                            // else removed; false where not ok or a rename failed, said
+bool is_standard_output(const std::filesystem::path &name); // name is standard output's file
 
 // bytes.cpp: the loops that look at more than one byte at a time, each with a twin (the name
 // ending in _bytes) that looks at one byte at a time and gives the same

@@ -2264,7 +2264,7 @@ const std::vector<PageRow> &page_rows()
          "lossless: in.txt:4: ismeretlen attribútum: \"b\"\n",
          1,
          nullptr},
-        // The output file stays as written when the page can't be.
+        // Neither file is written when the page can't be.
         {"page_that_cant_be_written",
          {"--html", "in.txt", "out.txt"},
          OVERVIEW,
@@ -2363,9 +2363,10 @@ TEST(Pages, BesideTheOutputFile)
         EXPECT_EQ(page_named(out, dir), eol(row.out));
         EXPECT_EQ(err, eol(row.err));
         EXPECT_EQ(status, row.status);
-        // The output file is written whenever the input is read, whether the page is or not.
+        // The output file is written whenever the input is read and its page can be written:
+        // the two replace their old files together or not at all.
         std::string output = row.args.back();
-        EXPECT_EQ(fs::exists(dir / output), row.err.find("ismeretlen") == std::string::npos);
+        EXPECT_EQ(fs::exists(dir / output), row.status == 0);
         int pages = 0;
         for (const fs::directory_entry &e : fs::directory_iterator(dir))
             pages += e.path().extension() == ".html" && e.is_regular_file() &&
@@ -3105,7 +3106,7 @@ TEST(Files, TheOutputIsReplacedWholeOrNotAtAll)
          1,
          "lossless: out.txt: írási hiba\n",
          false},
-        {"a page past the size limit, the signal ignored",
+        {"a page past the size limit, the signal ignored: neither file replaced",
          {"--html", "small.txt", "out.txt"},
          [] {
              rlimit r = {17000, 17000};
@@ -3115,7 +3116,7 @@ TEST(Files, TheOutputIsReplacedWholeOrNotAtAll)
          ".stdout",
          1,
          "lossless: out.html: írási hiba\n",
-         true},
+         false},
         {"standard output full",
          {"-t", "in.txt", "out.txt"},
          nullptr,
