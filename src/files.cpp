@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <cwctype>
 #include <filesystem>
 #include <iostream>
 #include <new>
@@ -212,6 +213,31 @@ static bool may_follow(const fs::path &link, const struct stat &st)
 }
 #endif
 
+// device: name is one of the devices that Windows knows by a name in every folder (NUL, CON,
+// CONOUT$, COM1, LPT1, …, with any extension and in any letter case) or by \\.\; elsewhere
+// false: the file system tells
+static bool device(const fs::path &name)
+{
+#ifdef _WIN32
+    std::wstring file = name.filename().native();
+    if (name.native().rfind(L"\\\\.\\", 0) == 0)
+        return true;
+    std::wstring stem = file.substr(0, file.find(L'.'));
+    while (!stem.empty() && stem.back() == L' ')
+        stem.pop_back();
+    for (wchar_t &ch : stem)
+        ch = static_cast<wchar_t>(towupper(ch));
+    for (const wchar_t *known : {L"CON", L"PRN", L"AUX", L"NUL", L"CONIN$", L"CONOUT$"})
+        if (stem == known)
+            return true;
+    return stem.size() == 4 && (stem.rfind(L"COM", 0) == 0 || stem.rfind(L"LPT", 0) == 0) &&
+           stem[3] >= L'0' && stem[3] <= L'9';
+#else
+    (void)name;
+    return false;
+#endif
+}
+
 /* followed: the file that writing name writes, into w.target: a link followed to its target, link
    by link, whether the target exists or not (a link's relative target read from its folder), so
    that the new file is made beside the target and renamed to it, and the link stays; or the
@@ -222,6 +248,7 @@ static bool followed(const fs::path &name, Whole &w, std::string &why)
     w.target = name;
     w.fd = -1;
 #ifdef _WIN32
+    (void)why;
     std::error_code ec;
     if (fs::is_symlink(name, ec)) {
         fs::path to = fs::canonical(name, ec);
@@ -278,7 +305,7 @@ static bool replaceable(const Whole &w, std::string &why)
         why = "nem nyitható meg írásra";
         return false;
     }
-    if (w.fd >= 0 || (exists && !fs::is_regular_file(st)))
+    if (w.fd >= 0 || device(w.target) || (exists && !fs::is_regular_file(st)))
         return true;
 #ifdef _WIN32
     long most = 255;
@@ -471,7 +498,7 @@ bool open_whole(const fs::path &name, std::ios::openmode mode, Whole &w)
     // is refused, not replaced.
     if (w.fd >= 0) {
         // a descriptor the run doesn't have: refused below
-    } else if (exists && !fs::is_regular_file(st)) {
+    } else if (device(w.target) || (exists && !fs::is_regular_file(st))) {
         w.file.open(name, mode);
 #ifdef _WIN32
     } else if (exists && !std::ofstream(w.target, std::ios::app).is_open()) {
@@ -602,17 +629,18 @@ bool is_standard_output(const fs::path &name)
 {
 #ifdef _WIN32
     HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
-    BY_HANDLE_FILE_INFORMATION a, b;
+    FILE_ID_INFO a, b;
     if (out == nullptr || out == INVALID_HANDLE_VALUE || GetFileType(out) != FILE_TYPE_DISK ||
-        !GetFileInformationByHandle(out, &a))
+        !GetFileInformationByHandleEx(out, FileIdInfo, &a, sizeof a))
         return false;
     HANDLE h = CreateFileW(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return false;
-    bool same = GetFileInformationByHandle(h, &b) &&
-                a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
-                a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+    // Wine gives a handle that it was started with no volume (0): the file's number decides.
+    bool same = GetFileInformationByHandleEx(h, FileIdInfo, &b, sizeof b) &&
+                std::memcmp(&a.FileId, &b.FileId, sizeof a.FileId) == 0 &&
+                (a.VolumeSerialNumber == b.VolumeSerialNumber || a.VolumeSerialNumber == 0);
     CloseHandle(h);
     return same;
 #else

@@ -281,19 +281,44 @@ static std::string summary_html(int verdict)
     return "<div id=\"summary\">\n" + lines_html(lines) + "</div>\n";
 }
 
-// The lines after the sections that the page shows at most: the rest are counted.
+// The lines after the sections that the page shows at most, and their bytes: the rest are
+// counted.
 const int TAIL_LINES = 200;
+const size_t TAIL_BYTES = 64 << 10;
+
+// whole_characters: a line cut at a byte without the UTF-8 character that the cut split, where
+// the text is UTF-8
+static void whole_characters(std::string &line)
+{
+    if (!input_utf16 && !utf8_input())
+        return;
+    size_t i = line.size();
+    while (i > 0 && (static_cast<unsigned char>(line[i - 1]) & 0xC0) == 0x80)
+        i--;
+    const unsigned char *p = reinterpret_cast<const unsigned char *>(line.data());
+    if (i > 0 && p[i - 1] >= 0xC0 && utf8_length(p + i - 1, p + line.size()) == 0)
+        line.resize(i - 1);
+}
 
 // input_html: the input file's lines as the readers see them, decoded, control characters shown
-// as the messages show them, nothing cut: the sections whole and the first lines after them
+// as the messages show them: the sections whole and the first lines after them, as many as
+// TAIL_LINES and TAIL_BYTES allow, a line that they cut ending in …
 static std::string input_html()
 {
     rewind_input(true);
     std::string text, one;
-    int most = sorm + 1 + fd_count + TAIL_LINES;
-    for (int n = 0; n < most && !input_ended() && input_line(one); n++)
+    int sections = sorm + 1 + fd_count;
+    size_t room = TAIL_BYTES;
+    for (int n = 0; n < sections + TAIL_LINES && room > 0 && !input_ended(); n++) {
+        bool cut = false;
+        if (!input_line(one, n < sections ? std::string::npos : room, &cut))
+            break;
+        room -= n < sections ? 0 : one.size();
+        if (cut)
+            whole_characters(one);
         if (!(input_ended() && one.empty()))
-            text += escaped(decoded(one, std::string::npos)) + "\n";
+            text += escaped(decoded(one, std::string::npos)) + (cut ? "…" : "") + "\n";
+    }
     // The rest only counted, a line without its line break too.
     long more = 0;
     bool open = false;

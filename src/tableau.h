@@ -83,9 +83,11 @@ extern size_t input_block;      // the bytes of the input read at once: BLOCK, l
 extern void (*between_reads)(); // called after every read of the input where set (by tests)
 bool start_input();             // inp just opened: its size and encoding; false when refused
 size_t input_bytes(char *buf, size_t most); // the input's next bytes as they stand; 0 at its end
-bool input_line(std::string &line); // the text's next line, without its line break; false on a
-                                    // read error
-bool input_ended();                 // the line read last ended the text
+bool input_line(std::string &line, size_t most = std::string::npos,
+                bool *cut = nullptr); // the text's next line, without its line break, at most
+                                      // most bytes of it (cut set where it was longer); false on
+                                      // a read error
+bool input_ended();                   // the line read last ended the text
 bool input_rest(const char *&p, size_t &n); // the text's next bytes, after the lines read; false
                                             // at its end
 bool input_crlf();            // the text's last line end so far is CR LF (a UTF-16 text)

@@ -461,31 +461,40 @@ void finish_input()
     end_warnings();
 }
 
-bool input_line(std::string &line)
+bool input_line(std::string &line, size_t most, bool *cut)
 {
     line.clear();
+    // Of a line longer than most, one byte more than most is kept, to tell a CR LF from a cut.
+    size_t keep = most == std::string::npos ? most : most + 1;
+    bool skipped = false;
     for (;;) {
         if (text_i == text_n && !fill_text()) {
             at_end = true;
-            return !broken;
+            break;
         }
         const char *p = text + text_i;
         size_t n = text_n - text_i;
         const char *lf = static_cast<const char *>(std::memchr(p, '\n', n));
-        if (lf == nullptr) {
-            line.append(p, n);
-            text_i = text_n;
+        size_t part = lf == nullptr ? n : static_cast<size_t>(lf - p);
+        size_t room = keep - std::min(keep, line.size());
+        skipped = skipped || part > room;
+        line.append(p, std::min(part, room));
+        text_i += lf == nullptr ? n : part + 1;
+        if (lf == nullptr)
             continue;
-        }
-        line.append(p, static_cast<size_t>(lf - p));
-        text_i += static_cast<size_t>(lf - p) + 1;
         // Files written on Windows end their lines in CR LF: the CR is dropped, on both systems,
         // as the file is read in binary. Any other CR is part of the line.
-        if (!line.empty() && line.back() == '\r')
+        if (!skipped && !line.empty() && line.back() == '\r')
             line.pop_back();
         at_end = false;
-        return true;
+        break;
     }
+    bool longer = line.size() > most;
+    if (longer)
+        line.resize(most);
+    if (cut != nullptr)
+        *cut = longer;
+    return !at_end || !broken;
 }
 
 bool input_ended()

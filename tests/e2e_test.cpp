@@ -2064,6 +2064,15 @@ TEST(Summary, TableOfManyFiles)
     EXPECT_EQ(run_program(dir, {"--osszesito"}, "", out, err), 1);
     EXPECT_EQ(err, eol("lossless: nincs megadva fájl\n"));
     EXPECT_EQ(out, "");
+    // A table written over one of its files (> hallgato3.txt): that file is refused in its row,
+    // not read as the table the run writes.
+    EXPECT_EQ(
+        ended(started(dir, {"--osszesito", "hallgato3.txt", "hallgato1.txt"}, "hallgato3.txt")), 1);
+    rows = csv_rows(slurp(dir / "hallgato3.txt").substr(3));
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"hallgato3.txt", "", "", "", "", "", "0",
+                                                 "ugyanaz a fájl, mint a szabványos kimenet"}));
+    EXPECT_EQ(rows[2][1], "igen");
     fs::remove_all(dir);
 }
 
@@ -2933,10 +2942,18 @@ TEST(Console, SecondChanceAtThePrompts)
          {{"Output neve:", "in.txt\r"}, {"Output neve:", "ki.txt\r"}},
          "in.txt: ugyanaz a fájl, mint az input",
          "ki.txt"},
+        // ro.txt is made read-only before the run (on Windows its attribute).
+        {"read_only_output_then_good",
+         {"in.txt"},
+         {{"Output neve:", "ro.txt\r"}, {"Output neve:", "ki.txt\r"}},
+         "ro.txt: nem nyitható meg írásra",
+         "ki.txt"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         fs::path dir = terminal_dir(c.name);
+        spit(dir / "ro.txt", "old\n");
+        fs::permissions(dir / "ro.txt", fs::perms(0444));
         Terminal t;
         if (!start_on_terminal(t, dir, false, c.args))
             GTEST_SKIP() << "no terminal to be had here";
@@ -2953,6 +2970,7 @@ TEST(Console, SecondChanceAtThePrompts)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << t.got;
         EXPECT_NE(screen(t.got).find(c.message), std::string::npos) << t.got;
         EXPECT_EQ(slurp(dir / c.output), eol(OVERVIEW + "\n\n") + OK);
+        EXPECT_EQ(slurp(dir / "ro.txt"), "old\n");
         close_terminal(t);
         fs::remove_all(dir);
     }
@@ -3225,13 +3243,12 @@ TEST(Files, WhatTheOutputIsStaysSo)
     umask(mask);
     EXPECT_EQ(run_program(dir, {"in.txt", "new.txt"}, "", out, err), 0) << err;
     EXPECT_EQ(fs::status(dir / "new.txt").permissions(), fs::perms(0666 & ~mask));
-    if (geteuid() != 0) { // root writes every file
-        spit(dir / "ro.txt", "old\n");
-        fs::permissions(dir / "ro.txt", fs::perms(0444));
-        EXPECT_EQ(run_program(dir, {"in.txt", "ro.txt"}, "", out, err), 1);
-        EXPECT_EQ(err, "lossless: ro.txt: nem nyitható meg írásra\n");
-        EXPECT_EQ(slurp(dir / "ro.txt"), "old\n");
-    }
+    // Refused for every user, root too, who could write it.
+    spit(dir / "ro.txt", "old\n");
+    fs::permissions(dir / "ro.txt", fs::perms(0444));
+    EXPECT_EQ(run_program(dir, {"in.txt", "ro.txt"}, "", out, err), 1);
+    EXPECT_EQ(err, "lossless: ro.txt: nem nyitható meg írásra\n");
+    EXPECT_EQ(slurp(dir / "ro.txt"), "old\n");
     fs::create_directories(dir / "sub");
     spit(dir / "sub" / "target.txt", "old\n");
     fs::create_symlink("sub/target.txt", dir / "link.txt");
@@ -3289,6 +3306,433 @@ TEST(Files, WhatAUserMayNotReadOrWrite)
     fs::remove_all(dir);
 }
 
+// The file that a name writes, whatever stands between: a link followed to its target whether
+// that exists yet or not, and the link kept; the page's name judged by its link's target; a
+// descriptor of the run's own written through, after what the run wrote there, and its input
+// refused as the output; a chain of links that never ends refused. Each row compares the files
+// before and after by their bytes, and finds no new file left behind.
+TEST(Files, WhatANameWritesThroughLinksAndDescriptors)
+{
+    if (windows())
+        GTEST_SKIP() << "links and descriptors of Linux";
+    const std::string COPY = OVERVIEW + "\n\n" + OK;
+    const std::string PAGE = "<!DOCTYPE html>";
+    struct Case {
+        const char *what;
+        std::vector<std::string> args;
+        void (*prepare)(const fs::path &dir);
+        void (*set)(); // in the child, before the program starts
+        int status;
+        std::string err;
+        std::vector<std::pair<std::string, std::string>> after; // a file and its bytes
+        std::vector<std::string> links;                         // names still links
+    };
+    const std::vector<Case> cases = {
+        {"a page name linked to the output, which doesn't exist yet",
+         {"--html", "in.txt", "o.txt"},
+         [](const fs::path &d) { fs::create_symlink("o.txt", d / "o.html"); },
+         nullptr,
+         0,
+         "",
+         {{"o.txt", COPY}, {"o.txt.html", PAGE}},
+         {"o.html"}},
+        {"a page name linked to the input",
+         {"--html", "in.txt", "in"},
+         [](const fs::path &d) { fs::create_symlink("in.txt", d / "in.html"); },
+         nullptr,
+         0,
+         "",
+         {{"in.txt", OVERVIEW}, {"in", COPY}, {"in.html.html", PAGE}},
+         {"in.html"}},
+        {"an output linked to a file not made yet",
+         {"in.txt", "ki.txt"},
+         [](const fs::path &d) {
+             fs::create_directory(d / "res");
+             fs::create_symlink("res/ki.txt", d / "ki.txt");
+         },
+         nullptr,
+         0,
+         "",
+         {{"res/ki.txt", COPY}},
+         {"ki.txt"}},
+        {"a chain of links, the last one's target relative to its own folder",
+         {"in.txt", "ki.txt"},
+         [](const fs::path &d) {
+             fs::create_directories(d / "a" / "b");
+             fs::create_symlink("a/mid.txt", d / "ki.txt");
+             fs::create_symlink("b/end.txt", d / "a" / "mid.txt");
+         },
+         nullptr,
+         0,
+         "",
+         {{"a/b/end.txt", COPY}},
+         {"ki.txt", "a/mid.txt"}},
+        {"an output linked into a missing folder",
+         {"in.txt", "ki.txt"},
+         [](const fs::path &d) { fs::create_symlink("res/ki.txt", d / "ki.txt"); },
+         nullptr,
+         1,
+         "lossless: ki.txt: nem nyitható meg írásra\n",
+         {},
+         {"ki.txt"}},
+        {"a loop of links",
+         {"in.txt", "l1"},
+         [](const fs::path &d) {
+             fs::create_symlink("l2", d / "l1");
+             fs::create_symlink("l1", d / "l2");
+         },
+         nullptr,
+         1,
+         "lossless: l1: nem nyitható meg írásra\n",
+         {},
+         {"l1", "l2"}},
+        {"/dev/stdout appended to a log",
+         {"in.txt", "/dev/stdout"},
+         [](const fs::path &d) { spit(d / "log.txt", "old log\n"); },
+         [] { dup2(open("log.txt", O_WRONLY | O_APPEND), 1); },
+         0,
+         "",
+         {{"log.txt", "old log\n" + OVERVIEW_ECHO + COPY}},
+         {}},
+        {"/dev/fd/1 written over from where the run stands",
+         {"in.txt", "/dev/fd/1"},
+         [](const fs::path &d) { spit(d / "log.txt", "old log\n"); },
+         [] {
+             dup2(open("log.txt", O_WRONLY), 1);
+             lseek(1, 4, SEEK_SET);
+         },
+         0,
+         "",
+         {{"log.txt", "old " + OVERVIEW_ECHO + COPY}},
+         {}},
+        {"/proc/self/fd/2", {"in.txt", "/proc/self/fd/2"}, nullptr, nullptr, 0, COPY, {}, {}},
+        {"/dev/stdin that is the input",
+         {"in.txt", "/dev/stdin"},
+         nullptr,
+         [] { dup2(open("in.txt", O_RDONLY), 0); },
+         1,
+         "lossless: /dev/stdin: ugyanaz a fájl, mint az input\n",
+         {{"in.txt", OVERVIEW}},
+         {}},
+        {"a descriptor that the run was not given",
+         {"in.txt", "/dev/fd/9"},
+         nullptr,
+         nullptr,
+         1,
+         "lossless: /dev/fd/9: nem nyitható meg írásra\n",
+         {},
+         {}},
+        {"the input as standard output's file",
+         {"in.txt", "out.txt"},
+         nullptr,
+         [] { dup2(open("in.txt", O_WRONLY | O_APPEND), 1); },
+         1,
+         "lossless: in.txt: ugyanaz a fájl, mint a szabványos kimenet\n",
+         {{"in.txt", OVERVIEW}},
+         {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path dir = fresh_dir("lossless-names-write");
+        spit(dir / "in.txt", OVERVIEW);
+        if (c.prepare)
+            c.prepare(dir);
+        int status = ended(started(dir, c.args, ".stdout", c.set));
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(slurp(dir / ".stderr"), c.err);
+        for (const auto &f : c.after) {
+            SCOPED_TRACE(f.first);
+            std::string got = slurp(dir / f.first);
+            EXPECT_TRUE(f.second == PAGE ? got.compare(0, PAGE.size(), PAGE) == 0 : got == f.second)
+                << got.substr(0, 200);
+        }
+        for (const std::string &link : c.links)
+            EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+        for (const fs::directory_entry &e : fs::recursive_directory_iterator(dir))
+            EXPECT_EQ(e.path().filename().string().find(".lossless-"), std::string::npos)
+                << e.path();
+        fs::remove_all(dir);
+    }
+}
+
+// Descriptors 0, 1 and 2 closed by the caller, in each combination: the output file holds the
+// copy and the verdict and nothing else (no warning, no echo), and a closed standard output is
+// still a failed write.
+TEST(Files, ClosedStandardDescriptorsTakeNoFile)
+{
+    if (windows())
+        GTEST_SKIP() << "descriptors of Linux";
+    // A warning for standard error, given as the copy reads the lines after the sections, while
+    // the new output file is open (the first write to a closed standard error would silence the
+    // rest).
+    const std::string input = OVERVIEW + "\nA->C\n";
+    for (int closed = 1; closed < 8; closed++) {
+        SCOPED_TRACE(closed);
+        fs::path dir = fresh_dir("lossless-closed");
+        spit(dir / "in.txt", input);
+        spit(dir / ".closed", std::to_string(closed));
+        pid_t pid = started(dir, {"in.txt", "out.txt"}, ".stdout", [] {
+            int mask = std::stoi(slurp(".closed"));
+            for (int fd = 0; fd < 3; fd++)
+                if (mask & (1 << fd))
+                    close(fd);
+        });
+        int status = ended(pid);
+        bool out_closed = (closed & 2) != 0, err_closed = (closed & 4) != 0;
+        EXPECT_EQ(status, out_closed ? 1 : 0);
+        EXPECT_EQ(slurp(dir / "out.txt"), input + "\n\n" + OK);
+        std::string err = slurp(dir / ".stderr");
+        if (err_closed)
+            EXPECT_EQ(err, "");
+        else
+            EXPECT_EQ(err.find("lossless: írási hiba a szabványos kimeneten\n") !=
+                          std::string::npos,
+                      out_closed)
+                << err;
+        EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
+        fs::remove_all(dir);
+    }
+}
+
+// Every signal that ends a run by default, caught: sent while the copy is under way, the old
+// output stays (or the new one whole, where the run was done), the new file is removed, and the
+// run ends as that signal ends it.
+TEST(Files, EverySignalThatEndsTheRunRemovesItsNewFile)
+{
+    if (windows())
+        GTEST_SKIP() << "signals of Linux";
+    const std::string OLD = "the old output\n";
+    std::string tail;
+    for (int i = 0; tail.size() < (48u << 20); i++)
+        tail += "line " + std::to_string(i) + " of notes\n";
+    fs::path dir = fresh_dir("lossless-signals");
+    spit(dir / "in.txt", OVERVIEW + "\n" + tail);
+    const std::string NEW = OVERVIEW + "\n" + tail + "\n\n" + OK;
+    const int signals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,   SIGTRAP,      SIGABRT,
+                           SIGBUS,  SIGFPE,  SIGSEGV, SIGPIPE,  SIGALRM,      SIGTERM,
+                           SIGUSR1, SIGUSR2, SIGXCPU, SIGXFSZ,  SIGVTALRM,    SIGPROF,
+                           SIGIO,   SIGPWR,  SIGSYS,  SIGRTMIN, SIGRTMIN + 1, SIGRTMAX};
+    for (int sig : signals) {
+        SCOPED_TRACE(strsignal(sig));
+        spit(dir / "out.txt", OLD);
+        // Whatever the test's own caller ignores, the run starts with every action the default.
+        pid_t pid = started(dir, {"in.txt", "out.txt"}, ".stdout", [] {
+            for (int s = 1; s < NSIG; s++)
+                signal(s, SIG_DFL);
+        });
+        for (int i = 0; i < 5000 && leftovers(dir).empty(); i++)
+            usleep(200);
+        kill(pid, sig);
+        int status = ended(pid);
+        std::string after = slurp(dir / "out.txt");
+        EXPECT_TRUE(after == OLD || after == NEW) << after.size();
+        if (after == OLD)
+            EXPECT_EQ(status, 128 + sig);
+        EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
+    }
+    fs::remove_all(dir);
+}
+
+// As root, who may write every file: a file with no write bit for anyone is refused all the same;
+// a replaced file keeps its owner, its group and its mode, set-id bits too; a link in a folder
+// that everyone may write (sticky, as /tmp) is followed only where the kernel would follow it,
+// every link of a chain; as another user, a folder that takes no file and a file that the sticky
+// bit keeps are refused before anything is written.
+TEST(Files, WhatRootAndSharedFoldersMayNotDo)
+{
+    if (windows())
+        GTEST_SKIP() << "users and modes of Linux";
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root, to make files of other users (CI runs as root)";
+    const std::string COPY = OVERVIEW + "\n\n" + OK;
+    const uid_t NOBODY = 65534;
+    fs::path dir = fresh_dir("lossless-root");
+    fs::permissions(dir, fs::perms(0777));
+    spit(dir / "in.txt", OVERVIEW);
+    fs::permissions(dir / "in.txt", fs::perms(0644));
+    std::string out, err;
+
+    spit(dir / "ro.txt", "old\n");
+    fs::permissions(dir / "ro.txt", fs::perms(0444));
+    EXPECT_EQ(run_program(dir, {"in.txt", "ro.txt"}, "", out, err), 1);
+    EXPECT_EQ(err, "lossless: ro.txt: nem nyitható meg írásra\n");
+    EXPECT_EQ(slurp(dir / "ro.txt"), "old\n");
+
+    spit(dir / "theirs.txt", "old\n");
+    ASSERT_EQ(chown((dir / "theirs.txt").c_str(), NOBODY, NOBODY), 0);
+    ASSERT_EQ(chmod((dir / "theirs.txt").c_str(), 04750), 0);
+    EXPECT_EQ(run_program(dir, {"in.txt", "theirs.txt"}, "", out, err), 0) << err;
+    struct stat st;
+    ASSERT_EQ(stat((dir / "theirs.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, NOBODY);
+    EXPECT_EQ(st.st_gid, NOBODY);
+    EXPECT_EQ(st.st_mode & 07777, 04750u);
+    EXPECT_EQ(slurp(dir / "theirs.txt"), COPY);
+
+    // A shared folder of the test's own, and links in it that another user planted.
+    fs::path shared = dir / "shared";
+    fs::create_directory(shared);
+    fs::permissions(shared, fs::perms(01777));
+    spit(dir / "secret", "secret\n");
+    auto planted = [&](const char *link, const char *to, uid_t owner) {
+        fs::create_symlink(to, shared / link);
+        ASSERT_EQ(lchown((shared / link).c_str(), owner, owner), 0);
+    };
+    planted("ki.txt", "../secret", NOBODY);
+    planted("chain.txt", "mid.txt", 0);
+    planted("mid.txt", "../secret", NOBODY);
+    planted("own.txt", "../mine.txt", 0);
+    const char *OTHERS =
+        ": nem nyitható meg írásra (más felhasználó hivatkozása egy közös mappában)\n";
+    EXPECT_EQ(run_program(dir, {"in.txt", "shared/ki.txt"}, "", out, err), 1);
+    EXPECT_EQ(err, std::string("lossless: shared/ki.txt") + OTHERS);
+    EXPECT_EQ(run_program(dir, {"in.txt", "shared/chain.txt"}, "", out, err), 1);
+    EXPECT_EQ(err, std::string("lossless: shared/chain.txt") + OTHERS);
+    EXPECT_EQ(run_program(dir, {"--html", "in.txt", "page"}, "", out, err), 0) << err;
+    fs::create_symlink("shared/ki.txt", dir / "outer.html");
+    EXPECT_EQ(run_program(dir, {"--html", "in.txt", "outer.txt"}, "", out, err), 1);
+    EXPECT_EQ(err, std::string("lossless: outer.html") + OTHERS);
+    EXPECT_EQ(slurp(dir / "secret"), "secret\n");
+    EXPECT_FALSE(fs::exists(dir / "outer.txt"));
+    EXPECT_EQ(run_program(dir, {"in.txt", "shared/own.txt"}, "", out, err), 0) << err;
+    EXPECT_EQ(slurp(dir / "mine.txt"), COPY);
+    EXPECT_TRUE(fs::is_symlink(shared / "own.txt"));
+
+    // As another user: the folder's bits, and a file of root's in the sticky folder.
+    auto as_nobody = [] {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(125);
+    };
+    fs::create_directory(dir / "closed");
+    fs::permissions(dir / "closed", fs::perms(0555));
+    spit(shared / "roots.txt", "old\n");
+    fs::permissions(shared / "roots.txt", fs::perms(0666));
+    EXPECT_EQ(ended(started(dir, {"in.txt", "closed/ki.txt"}, ".stdout", as_nobody)), 1);
+    EXPECT_EQ(slurp(dir / ".stderr"), "lossless: closed/ki.txt: nem írható a mappa: closed\n");
+    EXPECT_EQ(ended(started(dir, {"in.txt", "shared/roots.txt"}, ".stdout", as_nobody)), 1);
+    EXPECT_EQ(slurp(dir / ".stderr"),
+              "lossless: shared/roots.txt: nem cserélhető le (a mappa más felhasználóé)\n");
+    EXPECT_EQ(slurp(shared / "roots.txt"), "old\n");
+    for (const fs::directory_entry &e : fs::recursive_directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".lossless-"), std::string::npos) << e.path();
+    fs::remove_all(dir);
+}
+
+// The devices that Windows knows by a name in every folder (NUL, with any extension and in any
+// letter case) are written as they are, as /dev/null is on Linux: no file of that name is made,
+// and no new file is left; a file with the read-only attribute is refused and left as it was.
+TEST(Files, DevicesByNameAndReadOnlyFilesOnWindows)
+{
+    if (!windows())
+        GTEST_SKIP() << "the devices and attributes of Windows";
+    fs::path dir = fresh_dir("lossless-devices");
+    spit(dir / "in.txt", OVERVIEW);
+    std::string out, err;
+    for (const char *device : {"NUL", "nul.txt", "Nul"}) {
+        SCOPED_TRACE(device);
+        EXPECT_EQ(run_program(dir, {"in.txt", device}, "", out, err), 0) << err;
+        EXPECT_FALSE(fs::exists(dir / device));
+    }
+    spit(dir / "ro.txt", "old\n");
+    fs::permissions(dir / "ro.txt", fs::perms(0444)); // the attribute, as Wine shows it
+    EXPECT_EQ(run_program(dir, {"in.txt", "ro.txt"}, "", out, err), 1);
+    EXPECT_EQ(err, eol("lossless: ro.txt: nem nyitható meg írásra\n"));
+    EXPECT_EQ(slurp(dir / "ro.txt"), "old\n");
+    EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
+    fs::remove_all(dir);
+}
+
+// The longest names a folder takes: a name of 255 bytes is written and replaced (its new file
+// named for the program alone), one of 256 can't be made.
+TEST(Files, TheLongestNames)
+{
+    fs::path dir = fresh_dir("lossless-long-names");
+    spit(dir / "in.txt", OVERVIEW);
+    const std::string longest = std::string(251, 'k') + ".txt";
+    std::string out, err;
+    EXPECT_EQ(run_program(dir, {"in.txt", longest}, "", out, err), 0) << err;
+    EXPECT_EQ(slurp(dir / longest), eol(OVERVIEW + "\n\n") + OK);
+    spit(dir / longest, "old\n");
+    EXPECT_EQ(run_program(dir, {"in.txt", longest}, "", out, err), 0) << err;
+    EXPECT_EQ(slurp(dir / longest), eol(OVERVIEW + "\n\n") + OK);
+    const std::string past = std::string(256, 'k');
+    EXPECT_EQ(run_program(dir, {"in.txt", past}, "", out, err), 1);
+    EXPECT_EQ(err, eol("lossless: " + past + ": nem nyitható meg írásra\n"));
+    EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
+    fs::remove_all(dir);
+}
+
+// Memory that runs out, from the very first allocation on: said in words, exit status 1, the old
+// output and the old page as they were and no new file left, whether memory ends before the
+// output is written or at the page after it. Below the limits where the program starts at all,
+// the system's loader refuses (127); the limits are found, not assumed, as they differ by build.
+TEST(Files, MemoryThatRunsOutAnywhere)
+{
+#ifdef LOSSLESS_SANITIZED
+    GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than is left here";
+#endif
+    if (windows())
+        GTEST_SKIP() << "limits of Linux";
+    fs::path dir = fresh_dir("lossless-memory-anywhere");
+    spit(dir / "small.txt", OVERVIEW);
+    // A long name: the page costs several times the memory that the output does.
+    spit(dir / "big.txt", std::string(4u << 20, 'N') + ",B\nB,C\n\nB->C\n");
+    static rlim_t limit;
+    auto run_at = [&](rlim_t at, const char *input, bool html) {
+        limit = at;
+        spit(dir / "out.txt", "old\n");
+        spit(dir / "out.html", "old page\n");
+        std::vector<std::string> args = {input, "out.txt"};
+        if (html)
+            args.insert(args.begin(), "--html");
+        return ended(started(dir, args, ".stdout", [] {
+            rlimit r = {limit, limit};
+            setrlimit(RLIMIT_AS, &r);
+        }));
+    };
+    // refused: the run at that limit ran out of memory, said so and replaced nothing; false
+    // where it succeeded
+    auto refused = [&](int status) {
+        EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
+        if (status == 0)
+            return false;
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(slurp(dir / ".stderr"), "lossless: nincs elég memória\n");
+        EXPECT_EQ(slurp(dir / "out.txt"), "old\n");
+        EXPECT_EQ(slurp(dir / "out.html"), "old page\n");
+        return true;
+    };
+    // From the least limit at which the program starts: the first allocations.
+    int refusals = 0;
+    rlim_t at = 4u << 20;
+    while (at < (64u << 20) && run_at(at, "small.txt", false) == 127)
+        at += 16u << 10;
+    for (int step = 0; step < 32; step++, at += 16u << 10) {
+        SCOPED_TRACE(at);
+        refusals += refused(run_at(at, "small.txt", true));
+    }
+    EXPECT_GT(refusals, 0);
+    // least: the least limit (to 64 KB) at which the run of big.txt succeeds
+    auto least = [&](bool html) {
+        rlim_t low = 1u << 20, high = 1u << 30;
+        while (high - low > (64u << 10)) {
+            rlim_t mid = (low + high) / 2;
+            (run_at(mid, "big.txt", html) == 0 ? high : low) = mid;
+        }
+        return high;
+    };
+    // Between them the output is written whole and the page runs out.
+    rlim_t plain = least(false), paged = least(true);
+    ASSERT_GT(paged, plain + (8u << 20));
+    refusals = 0;
+    for (at = plain; at < paged - (1u << 20); at += (paged - plain) / 16) {
+        SCOPED_TRACE(at);
+        refusals += refused(run_at(at, "big.txt", true));
+    }
+    EXPECT_GT(refusals, 8);
+    fs::remove_all(dir);
+}
+
 // The page shows the two sections whole and at most 200 lines after them; the rest are counted.
 TEST(Pages, ALongTailIsCountedNotShown)
 {
@@ -3303,6 +3747,19 @@ TEST(Pages, ALongTailIsCountedNotShown)
     EXPECT_NE(page.find(eol("note 200\n")), std::string::npos);
     EXPECT_EQ(page.find(eol("note 201\n")), std::string::npos);
     EXPECT_NE(page.find(eol("… (további 51 sor a fájlban)\n")), std::string::npos);
+    // One line of 1 MB, of two-byte letters: cut within 64 KB, between two letters, then the
+    // lines after it counted.
+    std::string letters;
+    for (int i = 0; i < (1 << 19); i++)
+        letters += "é";
+    spit(dir / "in.txt", OVERVIEW + "\nshort\n" + letters + "\nnext\nlast");
+    EXPECT_EQ(run_program(dir, {"--html", "in.txt", "out.txt"}, "", out, err), 0) << err;
+    page = slurp(dir / "out.html");
+    size_t from = page.find(eol("short\n")) + eol("short\n").size();
+    size_t to = page.find(eol("…\n… (további 2 sor a fájlban)\n"), from);
+    ASSERT_NE(to, std::string::npos);
+    EXPECT_EQ(page.substr(from, to - from), letters.substr(0, (65536 - 5) / 2 * 2));
+    EXPECT_EQ(page.find("next"), std::string::npos);
     fs::remove_all(dir);
 }
 
