@@ -3482,13 +3482,9 @@ TEST(Files, ClosedStandardDescriptorsTakeNoFile)
         EXPECT_EQ(status, out_closed ? 1 : 0);
         EXPECT_EQ(slurp(dir / "out.txt"), input + "\n\n" + OK);
         std::string err = slurp(dir / ".stderr");
-        if (err_closed)
-            EXPECT_EQ(err, "");
-        else
-            EXPECT_EQ(err.find("lossless: írási hiba a szabványos kimeneten\n") !=
-                          std::string::npos,
-                      out_closed)
-                << err;
+        bool said = err.find("lossless: írási hiba a szabványos kimeneten\n") != std::string::npos;
+        EXPECT_EQ(said, out_closed && !err_closed) << err;
+        EXPECT_EQ(err.empty(), err_closed) << err;
         EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
         fs::remove_all(dir);
     }
@@ -3526,8 +3522,9 @@ TEST(Files, EverySignalThatEndsTheRunRemovesItsNewFile)
         int status = ended(pid);
         std::string after = slurp(dir / "out.txt");
         EXPECT_TRUE(after == OLD || after == NEW) << after.size();
-        if (after == OLD)
+        if (after == OLD) {
             EXPECT_EQ(status, 128 + sig);
+        }
         EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
     }
     fs::remove_all(dir);
