@@ -3522,8 +3522,14 @@ TEST(Files, EverySignalThatEndsTheRunRemovesItsNewFile)
         int status = ended(pid);
         std::string after = slurp(dir / "out.txt");
         EXPECT_TRUE(after == OLD || after == NEW) << after.size();
+        // A sanitized build reports the faults that its sanitizer watches, and exits with 1: the
+        // action that was there before the run's own.
+        bool reported = false;
+#ifdef LOSSLESS_SANITIZED
+        reported = sig == SIGSEGV || sig == SIGBUS || sig == SIGFPE;
+#endif
         if (after == OLD) {
-            EXPECT_EQ(status, 128 + sig);
+            EXPECT_EQ(status, reported ? 1 : 128 + sig);
         }
         EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
     }
