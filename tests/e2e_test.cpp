@@ -3763,6 +3763,10 @@ TEST(Pages, ALongTailIsCountedNotShown)
     ASSERT_NE(to, std::string::npos);
     EXPECT_EQ(page.substr(from, to - from), letters.substr(0, (65536 - 5) / 2 * 2));
     EXPECT_EQ(page.find("next"), std::string::npos);
+    // A CR just past the cut is no CR LF: the line is still cut.
+    spit(dir / "in.txt", OVERVIEW + "\nshort\n" + std::string(65531, 'x') + "\ryyy\n");
+    EXPECT_EQ(run_program(dir, {"--html", "in.txt", "out.txt"}, "", out, err), 0) << err;
+    EXPECT_NE(slurp(dir / "out.html").find(std::string(65531, 'x') + eol("…\n")), std::string::npos);
     fs::remove_all(dir);
 }
 

@@ -1,3 +1,3 @@
 # file: src/files.cpp
 # breaks: an interrupted run leaves its new file behind
-s/^        unlink(pending);$/        (void)0;/
+s/^        unlink(slot);$/        (void)0;/

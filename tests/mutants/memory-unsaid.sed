@@ -1,3 +1,3 @@
 # file: src/main.cpp
-# breaks: an allocation that fails said as nothing
-s/        hiba("", 0, "nincs elég memória");/        (void)0;/
+# breaks: memory that runs out ends the run in std::terminate
+s/    std::set_new_handler(out_of_memory);/    (void)out_of_memory;/

@@ -1,3 +1,3 @@
 # file: src/html.cpp
 # breaks: the page shows every line after the sections
-s/    int most = sorm + 1 + fd_count + TAIL_LINES;/    int most = 1 << 30;/
+s/    for (int n = 0; n < sections + TAIL_LINES \&\& room > 0/    for (int n = 0; n < (1 << 30) \&\& room > 0/
