@@ -275,14 +275,23 @@ bool get_names(char *argv[])
     return take_name(argv, 1, "Output neve:", out_name, "output", typed ? usable_output : nullptr);
 }
 
-// show_result: on a terminal, the verdict in words (unless the trace has shown it) and the output
-// file's full name, so that a double-clicked window shows where its result went
+// show_result: on a terminal, the verdict in words (unless the trace has shown it and no warning
+// was given) and the output file's full name, so that a double-clicked window shows where its
+// result went
 void show_result(int verdict, bool trace)
 {
     if (!on_console(true))
         return;
-    std::string text =
-        trace ? "" : std::string("Eredmény: ") + (verdict == 1 ? "" : "nem ") + "veszteségmentes\n";
+    // The warnings have scrolled away above, in a window opened by a double-click too: the
+    // verdict says that it rests on an input that is likely wrong, with the trace as well.
+    int warned = warnings_given();
+    std::string text;
+    if (!trace || warned > 0)
+        text = std::string("Eredmény: ") + (verdict == 1 ? "" : "nem ") + "veszteségmentes";
+    if (warned > 0)
+        text += " (" + std::to_string(warned) +
+                " figyelmeztetés a bemenetről, lásd fent: a bemenet valószínűleg hibás)";
+    text += text.empty() ? "" : "\n";
     std::error_code ec;
     text += "Kimenet: " + shown_path(std::filesystem::absolute(out_name, ec)) + "\n";
     put_text(std::cout, text);

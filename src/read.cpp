@@ -9,6 +9,7 @@
 #include "tableau.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -358,12 +359,85 @@ static std::vector<std::string_view> parts(std::string_view name)
     return all.size() > 1 ? all : std::vector<std::string_view>{name};
 }
 
+/* A component line written in a schema's notation, as textbooks write a schema: R(A,B,C),
+   {A,B,C}, R1(A,B), R1 = A,B, R1 = {A,B}. Its names then hold the notation ("R(A", "C)"), and a
+   dependency's A is unknown: both the warning and the refusal's hint name the notation and the
+   line's own names without it. */
+static std::string notation_names[ROWS]; // a component row's names without the notation, joined
+                                         // by commas, where its line has one; else empty
+
+// schema_name: true when text can name a schema: letters, digits and "_", no blank
+static bool schema_name(std::string_view text)
+{
+    return !text.empty() && text.size() <= NAME_CUT &&
+           std::all_of(text.begin(), text.end(), [](char ch) {
+               unsigned char u = static_cast<unsigned char>(ch);
+               return std::isalnum(u) || ch == '_' || u >= 0x80;
+           });
+}
+
+// without_notation: the names of line without a schema's notation, joined by commas, where the
+// line has one; else empty
+static std::string without_notation(std::string_view line)
+{
+    std::string_view t = trimmed(line);
+    bool marked = false;
+    size_t eq = t.find('=');
+    if (eq != std::string_view::npos && schema_name(trimmed(t.substr(0, eq)))) {
+        t = trimmed(t.substr(eq + 1));
+        marked = true;
+    }
+    size_t open = t.find('(');
+    if (t.size() >= 2 && open != std::string_view::npos && t.back() == ')' &&
+        (open == 0 || schema_name(trimmed(t.substr(0, open))))) {
+        t = t.substr(open + 1, t.size() - open - 2);
+        marked = true;
+    } else if (t.size() >= 2 && t.front() == '{' && t.back() == '}') {
+        t = t.substr(1, t.size() - 2);
+        marked = true;
+    }
+    std::string names;
+    for (size_t start = 0; marked && start <= t.size();) {
+        size_t comma = std::min(t.find(',', start), t.size());
+        names += (start == 0 ? "" : ",") + std::string(trimmed(t.substr(start, comma - start)));
+        start = comma + 1;
+    }
+    return names;
+}
+
+// notation_advice: what to write in place of a line in a schema's notation whose names are names
+static std::string notation_advice(const std::string &names)
+{
+    return "a séma jelölését – R(…), {…}, R1 = – nem kell a fájlba írni, csak az attribútumokat: " +
+           shown(names);
+}
+
+// notation_hint: where name is one of the names that a component line in a schema's notation
+// holds, the hint of that line, as " (…)"; else empty
+static std::string notation_hint(std::string_view name)
+{
+    std::string_view wanted = trimmed(name);
+    for (int r = 1; r < sorm; r++) {
+        std::string_view names = notation_names[r];
+        for (size_t start = 0; !names.empty() && start <= names.size();) {
+            size_t comma = std::min(names.find(',', start), names.size());
+            if (names.substr(start, comma - start) == wanted)
+                return " (" + notation_advice(notation_names[r]) + ")";
+            start = comma + 1;
+        }
+    }
+    return "";
+}
+
 // warn_component: warns of the first likely slip in component line r, line, whose names are
 // names[0 … n-1]
 static void warn_component(int r, const std::string &line, const std::string *names, int n)
 {
     std::string slip;
-    if (n == 1 && trimmed(names[0]).empty())
+    notation_names[r] = without_notation(line);
+    if (!notation_names[r].empty())
+        slip = notation_advice(notation_names[r]);
+    else if (n == 1 && trimmed(names[0]).empty())
         slip = "a csak szóközt vagy tabulátort tartalmazó sor komponens lett; üres sort akart?";
     else if (line.find("->") != std::string::npos)
         slip =
@@ -531,6 +605,23 @@ static std::string joined_letters(std::string_view name)
     return "";
 }
 
+// other_case: the hint of the attribute that name differs from only in letter case, as file
+// names are compared, or empty
+static std::string other_case(std::string_view name)
+{
+    // Names of more than a few hundred bytes are no slip of a key.
+    if (name.size() > 4 * NAME_CUT)
+        return "";
+    std::u32string folded = code_points(decoded(name, std::string::npos), true);
+    for (int c = 1; c < oszlm; c++) {
+        const std::string &attr = tabla[0][c];
+        if (attr.size() <= 4 * NAME_CUT &&
+            code_points(decoded(attr, std::string::npos), true) == folded)
+            return " (talán \"" + shown(attr) + "\"?)";
+    }
+    return "";
+}
+
 // hint: what the unknown name was probably meant to be, as " (…)", or empty; past_end when it
 // is the character behind a comma that ends the line or an arrow cut short, whole_left when it
 // is the whole left side
@@ -567,7 +658,11 @@ static std::string hint(std::string_view name, bool past_end, bool whole_left, b
     std::vector<std::string_view> split = parts(name);
     if (split.size() > 1 && all_known(split))
         return separated(name, split);
-    return joined_letters(name);
+    std::string notation = notation_hint(name);
+    if (!notation.empty())
+        return notation;
+    std::string letters = joined_letters(name);
+    return letters.empty() ? other_case(name) : letters;
 }
 
 // put_name: stores the column of name at place k of list, and 0 behind it, warning of a likely
@@ -591,9 +686,14 @@ static bool put_name(int *list, int k, std::string_view name)
             hint(name, past_end, at_arrow && k == 0, list == rhs_cols[fd_count] && k == 0);
         unknown_line = dep_line(fd_count);
     }
-    // In a line without control characters only a name's ends can look like a slip.
+    // In a line without control characters only a name's ends can look like a slip. A side of
+    // nothing has no comma to blame.
+    bool whole_left = at_arrow && k == 0 && name.empty();
+    bool whole_right = list == rhs_cols[fd_count] && k == 0 && past_end;
     if (warned_line != dep_line(fd_count) && (past_end || !plain_name(name, !plain_line))) {
-        std::string slip = name_slip(past_end ? std::string_view() : name);
+        std::string slip = whole_left    ? "üres a bal oldal"
+                           : whole_right ? "üres a jobb oldal"
+                                         : name_slip(past_end ? std::string_view() : name);
         if (!slip.empty()) {
             figyelmeztet(inp_name, dep_line(fd_count), slip);
             warned_line = dep_line(fd_count);
@@ -638,13 +738,29 @@ static const Arrow ARROWS[] = {
     {"\xE2\x88\x92>", nullptr, "−>"},
 };
 
-// other_arrow: what stands in str for an arrow other than "->", as a message shows it, or empty
+// other_arrow: what stands in str for an arrow other than "->", as a message shows it, or empty;
+// blanks between its dash and its ">" (a word processor's "– >") are shown as they stand
 static std::string other_arrow()
 {
     for (const Arrow &a : ARROWS) {
         const char *bytes = a.utf8[0] == '=' || utf8_input() ? a.utf8 : a.single;
-        if (bytes != nullptr && str.find(bytes) != std::string::npos)
-            return a.shown;
+        if (bytes == nullptr)
+            continue;
+        size_t n = std::strlen(bytes);
+        if (bytes[n - 1] != '>') {
+            if (str.find(bytes) != std::string::npos)
+                return a.shown;
+            continue;
+        }
+        std::string_view dash(bytes, n - 1);
+        for (size_t at = str.find(dash); at != std::string::npos; at = str.find(dash, at + 1)) {
+            size_t end = at + dash.size();
+            while (end < str.size() && blank(str[end]))
+                end++;
+            if (end < str.size() && str[end] == '>')
+                return std::string(a.shown, std::strlen(a.shown) - 1) +
+                       str.substr(at + dash.size(), end - at - dash.size()) + ">";
+        }
     }
     return "";
 }
@@ -738,7 +854,7 @@ bool read_deps()
     unknown_line = 0;
     warned_line = 0;
     if (sorm == 1)
-        figyelmeztet(inp_name, 1, "a fájlban nincs komponens");
+        figyelmeztet(inp_name, 1, unseparated ? "a fájl üres" : "a fájlban nincs komponens");
     while (!input_ended()) {
         if (!input_line(str)) {
             hiba(inp_name, dep_line(fd_count), "olvasási hiba");
@@ -761,6 +877,11 @@ bool read_deps()
     if (fd_count == 0 && sorm > 1)
         figyelmeztet(inp_name, unseparated ? sorm - 1 : sorm, "a komponensek után nincs függőség");
     return true;
+}
+
+bool empty_file()
+{
+    return sorm == 1 && unseparated;
 }
 
 // read_rest: has the lines after the dependency section looked over for arrows, which would be

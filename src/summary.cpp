@@ -42,7 +42,7 @@ static std::string summary_line(const std::filesystem::path &file, bool &refused
         line += std::string(verdict == 1 ? "igen" : "nem") + ";" +
                 (all_preserved() ? "igen" : "nem") + ";" + std::to_string(sorm - 1) + ";" +
                 std::to_string(oszlm - 1) + ";" + std::to_string(fd_count) + ";" +
-                std::to_string(warnings_given()) + ";";
+                std::to_string(warnings_given()) + ";" + (empty_file() ? "üres fájl" : "");
     }
     close_input();
     return line + "\n";

@@ -138,6 +138,7 @@ std::string open_failure();    // why the file just failed to open, as ": nincs 
 std::string_view trimmed(std::string_view name); // name without blanks and tabs around it
 bool control(unsigned char ch);                  // ch is a control character
 bool plain_name(std::string_view name, bool inside = true); // nothing in name looks like a slip
+bool empty_file(); // the input file is empty: it has no line at all
 std::string name_slip(std::string_view name); // the slip that name looks like, or empty
 std::string invisible(std::string_view name); // the first invisible character in name, as
                                               // "U+00A0, nem törő szóköz", or empty

@@ -138,12 +138,16 @@ static void draw(int r, int c, const std::string &symbol, bool marked)
 bool numbered_columns()
 {
     // The widest tableau the run could draw: the last row's label, then each column two blanks
-    // from the one before, as wide as its name or its widest cell (b, a row's number, the mark).
+    // from the one before, as wide as its header or its widest cell (b, a row's number, the
+    // mark); headed by the names, and headed by the numbers, which are worth it only where they
+    // are narrower.
     size_t cell = 1 + std::to_string(std::max(sorm - 1, 1)).size() + 1;
-    size_t wide = width("r" + std::to_string(std::max(sorm - 1, 1)));
-    for (int c = 1; c < oszlm; c++)
-        wide += 2 + std::max(width(shown(tabla[0][c])), cell);
-    return wide > LINE;
+    size_t named = width("r" + std::to_string(std::max(sorm - 1, 1))), numbered = named;
+    for (int c = 1; c < oszlm; c++) {
+        named += 2 + std::max(width(shown(tabla[0][c])), cell);
+        numbered += 2 + std::max(std::to_string(c).size(), cell);
+    }
+    return named > LINE && numbered < named;
 }
 
 static bool numbered = false; // the run's tableaux have the column numbers as their headers

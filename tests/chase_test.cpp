@@ -106,7 +106,8 @@ TEST_F(Run, UnknownNameIsRefusedAfterTheEcho)
         std::string echo;
     };
     const Case cases[] = {
-        {"A->B\nA->b\n", "lossless: " + inp_name.string() + ":5: ismeretlen attribútum: \"b\"\n",
+        {"A->B\nA->b\n",
+         "lossless: " + inp_name.string() + ":5: ismeretlen attribútum: \"b\" (talán \"B\"?)\n",
          "1;  => 2; \n1;  => -1; \n\n"},
         {"B ->C\n",
          at4 + "figyelmeztetés: a \"B \"" + blank + "\"B\"?)\n" + at4 +

@@ -87,6 +87,9 @@ std::string NOT_READ(int n)
                       "lezárta a függőségeket");
 }
 const std::string NO_COMPONENT = warning(1, "a fájlban nincs komponens");
+// The advice for a component line in a schema's notation, before the line's own names.
+const std::string NOTATION_ADVICE =
+    "a séma jelölését – R(…), {…}, R1 = – nem kell a fájlba írni, csak az attribútumokat: ";
 std::string EMPTY_NAME(int n)
 {
     return warning(n, "üres név: két vessző egymás után, vagy vessző a sor elején vagy végén");
@@ -475,8 +478,17 @@ const std::vector<Row> &rows()
          "2;  => " + repeat("3; ", 99) + "\n\n", "", 0,
          "A,B\nB,C\n\nB->" + repeat("C,", 98) + "C\n\n\n" + OK},
         // A name that is no attribute.
+        // A name that is no attribute, and differs from one only in letter case, as file names
+        // that can't be opened are looked for.
         {"unknown_name_typo", io, "", "A,B\nB,C\n\nb->C\n", "-1;  => 3; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"b\"\n", 1},
+         "lossless: in.txt:4: ismeretlen attribútum: \"b\" (talán \"B\"?)\n", 1},
+        {"unknown_name_of_another_case", io, "", "a,b\nb,c\n\nA->B\n", "-1;  => -1; \n\n",
+         "lossless: in.txt:4: ismeretlen attribútum: \"A\" (talán \"a\"?)\n", 1},
+        {"unknown_name_of_another_case_accented", io, "", "Név,Ár\nÁr,Kód\n\nÁR->név\n",
+         "-1;  => -1; \n\n", "lossless: in.txt:4: ismeretlen attribútum: \"ÁR\" (talán \"Ár\"?)\n",
+         1},
+        {"unknown_name_of_no_attribute", io, "", "A,B\nB,C\n\nD->C\n", "-1;  => 3; \n\n",
+         "lossless: in.txt:4: ismeretlen attribútum: \"D\"\n", 1},
         {"unknown_name_trailing_blank", io, "", "A,B\nB,C\n\nB ->C\n", "-1;  => 3; \n\n",
          "lossless: in.txt:4: figyelmeztetés: a \"B \" név elején vagy végén szóköz vagy "
          "tabulátor áll (talán \"B\"?)\n"
@@ -535,7 +547,8 @@ const std::vector<Row> &rows()
         // The output file.
         {"not_lossless", io, "", "A,B\nB,C\n\nA->B\n", "1;  => 2; \n\n", "", 0,
          "A,B\nB,C\n\nA->B\n\n\n" + NOT_OK},
-        {"empty_input", io, "", "", "\n", NO_COMPONENT, 0, "\n\n" + NOT_OK},
+        // An empty file is said to be one; a file whose first line is empty has no component.
+        {"empty_input", io, "", "", "\n", warning(1, "a fájl üres"), 0, "\n\n" + NOT_OK},
         {"existing_output_replaced", io, "", OVERVIEW, OVERVIEW_ECHO, "", 0, OVERVIEW + "\n\n" + OK,
          repeat("old output\n", 100)},
         {"output_is_input",
@@ -1201,7 +1214,7 @@ const std::vector<Row> &rows()
          "",
          "",
          "\nNincs komponens: a tabló üres, nincs mit vizsgálni.\n",
-         NO_COMPONENT,
+         warning(1, "a fájl üres"),
          0,
          "\n\n" + NOT_OK},
         {"trace_of_a_refused_run",
@@ -1209,7 +1222,7 @@ const std::vector<Row> &rows()
          "",
          "A,B\nB,C\n\nb->C\n",
          "-1;  => 3; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"b\"\n",
+         "lossless: in.txt:4: ismeretlen attribútum: \"b\" (talán \"B\"?)\n",
          1},
         // Options count wherever they stand among the arguments.
         {"trace_option_between_the_names",
@@ -1407,10 +1420,11 @@ const std::vector<Row> &rows()
          "2;  => 3; \n\n", "", 0,
          "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n\n\nvesztes\xC3\xA9gmentes"},
         {"utf8_name_in_a_message", io, "", "Név,Város\nVáros,Irsz\n\nváros->Irsz\n",
-         "-1;  => 3; \n\n", "lossless: in.txt:4: ismeretlen attribútum: \"város\"\n", 1},
+         "-1;  => 3; \n\n",
+         "lossless: in.txt:4: ismeretlen attribútum: \"város\" (talán \"Város\"?)\n", 1},
         {"single_byte_name_in_a_message", io, "",
          "N\xE9v,V\xE1ros\nV\xE1ros,Irsz\n\nv\xE1ros->Irsz\n", "-1;  => 3; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"város\"\n", 1},
+         "lossless: in.txt:4: ismeretlen attribútum: \"város\" (talán \"Város\"?)\n", 1},
         {"single_byte_names_in_a_warning", io, "",
          "N\xE9v,V\xE1ros \nV\xE1ros,Irsz\n\nV\xE1ros->Irsz\n", "3;  => 4; \n\n",
          warning(1,
@@ -1490,8 +1504,14 @@ const std::vector<Row> &rows()
         // The arrow's second character is taken as it is: A-BC reads as A->C, with the warning.
         {"arrow_without_its_gt_still_reads", io, "", "A,B\nB,C\n\nB-CC\n", "2;  => 3; \n\n",
          warning(4, "a nyíl \"-\" jele után nem \">\" áll"), 0, "A,B\nB,C\n\nB-CC\n\n\n" + OK},
+        // A side of nothing is warned of as one: there is no comma to blame.
         {"empty_left_side", io, "", "A,B\nB,C\n\n->C\n", "-1;  => 3; \n\n",
-         EMPTY_NAME(4) + "lossless: in.txt:4: ismeretlen attribútum: \"\" (üres a bal oldal?)\n",
+         warning(4, "üres a bal oldal") +
+             "lossless: in.txt:4: ismeretlen attribútum: \"\" (üres a bal oldal?)\n",
+         1},
+        {"empty_left_side_of_blanks", io, "", "A,B\nB,C\n\n ->C\n", "-1;  => 3; \n\n",
+         warning(4, "a \" \" név csak szóközből vagy tabulátorból áll") +
+             "lossless: in.txt:4: ismeretlen attribútum: \" \"\n",
          1},
         {"empty_line_before_the_components", io, "", "\nA,B\nB,C\n\nB->C\n", "\n",
          NO_COMPONENT +
@@ -1606,9 +1626,7 @@ const std::vector<Row> &rows()
          "",
          "R(A,B,C)\nA,B\nB,C\n\nB->C\n",
          "2;  => 5; \n\n",
-         warning(1,
-                 "az \"R(A\" névben zárójel áll: a séma jelölését (R(…)) nem kell a fájlba írni, "
-                 "csak az attribútumokat"),
+         warning(1, NOTATION_ADVICE + "A,B,C"),
          0,
          "R(A,B,C)\nA,B\nB,C\n\nB->C\n\n\n" + NOT_OK},
         {"braces_in_a_dependency",
@@ -1661,7 +1679,15 @@ const std::vector<Row> &rows()
          "",
          "A,B\nB,C\n\nB->\n",
          "2;  => -1; \n\n",
-         EMPTY_NAME(4) + "lossless: in.txt:4: ismeretlen attribútum: \"\" (üres a jobb oldal?)\n",
+         warning(4, "üres a jobb oldal") +
+             "lossless: in.txt:4: ismeretlen attribútum: \"\" (üres a jobb oldal?)\n",
+         1},
+        {"empty_right_side_of_two_names", io, "", "A,B\nB,C\n\nA,B->\n", "1; 2;  => -1; \n\n",
+         warning(4, "üres a jobb oldal") +
+             "lossless: in.txt:4: ismeretlen attribútum: \"\" (üres a jobb oldal?)\n",
+         1},
+        {"a_comma_that_ends_the_right_side", io, "", "A,B\nB,C\n\nB->C,\n", "2;  => 3; -1; \n\n",
+         EMPTY_NAME(4) + "lossless: in.txt:4: ismeretlen attribútum: \"\" (vessző a sor végén?)\n",
          1},
         // Other arrows, named for what stands there.
         {"the_echos_arrow",
@@ -1915,8 +1941,12 @@ TEST(Trace, FitsEightyColumnsAndStaysReadable)
          true, true, 1},
         // Eleven one-letter names fit: their names head the columns.
         {"eleven short names", "A,B,C,D,E,F\nF,G,H,I,J,K\n\nF->K\n", false, true, 1},
-        // Twenty-six columns are too wide even by their numbers: printed unbroken.
-        {"a chase of 600 steps", chain + "\n" + back, true, false, 60},
+        // Twenty-six columns are too wide by their names, and their numbers are no narrower
+        // than their cells: headed by the names, printed unbroken.
+        {"a chase of 600 steps", chain + "\n" + back, false, false, 60},
+        {"twenty one-letter names, ten components",
+         "A,B\nB,C\nC,D\nD,E\nE,F\nF,G\nG,H\nH,I\nI,J\nJ,K,L,M,N,O,P,Q,R,S,T\n\nB->C\n", false,
+         false, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -2270,7 +2300,7 @@ const std::vector<PageRow> &page_rows()
          {"--html", "in.txt", "out.txt"},
          "A,B\nB,C\n\nb->C\n",
          "-1;  => 3; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"b\"\n",
+         "lossless: in.txt:4: ismeretlen attribútum: \"b\" (talán \"B\"?)\n",
          1,
          nullptr},
         // Neither file is written when the page can't be.
@@ -2328,8 +2358,8 @@ TEST(Pages, WideTableauxComeInParts)
 {
     std::string input;
     for (int i = 0; i < 50; i++)
-        input += (i > 0 ? "," : "") + std::string("N") + std::to_string(10 + i);
-    input += "\nN10\n\nN10->N11,N12\n";
+        input += (i > 0 ? "," : "") + std::string("N") + std::to_string(100 + i);
+    input += "\nN100\n\nN100->N101,N102\n";
     fs::path dir = fresh_dir("lossless-page-parts");
     spit(dir / "in.txt", input);
     std::string out, err;
@@ -2355,7 +2385,7 @@ TEST(Pages, WideTableauxComeInParts)
         all[c] = c + 1;
     EXPECT_EQ(columns, all);
     EXPECT_GE(parts, 3);
-    EXPECT_NE(first.find("<th title=\"N59\">50</th>"), std::string::npos);
+    EXPECT_NE(first.find("<th title=\"N149\">50</th>"), std::string::npos);
     fs::remove_all(dir);
 }
 
@@ -3386,9 +3416,15 @@ TEST(Files, WhatANameWritesThroughLinksAndDescriptors)
          "lossless: l1: nem nyitható meg írásra\n",
          {},
          {"l1", "l2"}},
-        {"/dev/stdout appended to a log",
-         {"in.txt", "/dev/stdout"},
-         [](const fs::path &d) { spit(d / "log.txt", "old log\n"); },
+        // The test's own links in place of /dev/stdout and /dev/stdin, which are links of the
+        // same kind: a build that gets them wrong replaces what stands in the test's folder, not
+        // the system's.
+        {"a link to /proc/self/fd/1, as /dev/stdout, appended to a log",
+         {"in.txt", "stdout"},
+         [](const fs::path &d) {
+             spit(d / "log.txt", "old log\n");
+             fs::create_symlink("/proc/self/fd/1", d / "stdout");
+         },
          [] { dup2(open("log.txt", O_WRONLY | O_APPEND), 1); },
          0,
          "",
@@ -3406,14 +3442,14 @@ TEST(Files, WhatANameWritesThroughLinksAndDescriptors)
          {{"log.txt", "old " + OVERVIEW_ECHO + COPY}},
          {}},
         {"/proc/self/fd/2", {"in.txt", "/proc/self/fd/2"}, nullptr, nullptr, 0, COPY, {}, {}},
-        {"/dev/stdin that is the input",
-         {"in.txt", "/dev/stdin"},
-         nullptr,
+        {"a link to /proc/self/fd/0, as /dev/stdin, that is the input",
+         {"in.txt", "stdin"},
+         [](const fs::path &d) { fs::create_symlink("/proc/self/fd/0", d / "stdin"); },
          [] { dup2(open("in.txt", O_RDONLY), 0); },
          1,
-         "lossless: /dev/stdin: ugyanaz a fájl, mint az input\n",
+         "lossless: stdin: ugyanaz a fájl, mint az input\n",
          {{"in.txt", OVERVIEW}},
-         {}},
+         {"stdin"}},
         {"a descriptor that the run was not given",
          {"in.txt", "/dev/fd/9"},
          nullptr,
