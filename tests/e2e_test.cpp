@@ -1629,6 +1629,29 @@ const std::vector<Row> &rows()
          warning(1, NOTATION_ADVICE + "A,B,C"),
          0,
          "R(A,B,C)\nA,B\nB,C\n\nB->C\n\n\n" + NOT_OK},
+        // The notation's other forms, and the refusal of a name that it hid, with the line's
+        // own names.
+        {"schema_notation_hides_a_name", io, "", "R(A,B,C)\n\nA->B\n", "-1;  => 2; \n\n",
+         warning(1, NOTATION_ADVICE + "A,B,C") +
+             "lossless: in.txt:3: ismeretlen attribútum: \"A\" (" + NOTATION_ADVICE + "A,B,C)\n",
+         1},
+        {"schema_notation_in_braces", io, "", "{A,B}\n{B,C}\n\nB->C\n", "-1;  => -1; \n\n",
+         warning(1, NOTATION_ADVICE + "A,B") + warning(2, NOTATION_ADVICE + "B,C") +
+             "lossless: in.txt:4: ismeretlen attribútum: \"B\" (" + NOTATION_ADVICE + "A,B)\n",
+         1},
+        {"schema_notation_named_components", io, "", "R1(A,B)\nR2(B,C)\n\nA->C\n",
+         "-1;  => -1; \n\n",
+         warning(1, NOTATION_ADVICE + "A,B") + warning(2, NOTATION_ADVICE + "B,C") +
+             "lossless: in.txt:4: ismeretlen attribútum: \"A\" (" + NOTATION_ADVICE + "A,B)\n",
+         1},
+        {"schema_notation_with_equals", io, "", "R1 = A,B\nR2 = B,C\n\nB->C\n", "2;  => 4; \n\n",
+         warning(1, NOTATION_ADVICE + "A,B") + warning(2, NOTATION_ADVICE + "B,C"), 0,
+         "R1 = A,B\nR2 = B,C\n\nB->C\n\n\n" + NOT_OK},
+        // A bracket that is no notation is warned of as before.
+        {"a_bracket_in_a_name", io, "", "A(x),B\nB,C\n\nB->C\n", "2;  => 3; \n\n",
+         warning(1, "az \"A(x)\" névben zárójel áll: a séma jelölését (R(…)) nem kell a fájlba "
+                    "írni, csak az attribútumokat"),
+         0, "A(x),B\nB,C\n\nB->C\n\n\n" + OK},
         {"braces_in_a_dependency",
          {"in.txt", "out.txt"},
          "",
@@ -1688,6 +1711,16 @@ const std::vector<Row> &rows()
          1},
         {"a_comma_that_ends_the_right_side", io, "", "A,B\nB,C\n\nB->C,\n", "2;  => 3; -1; \n\n",
          EMPTY_NAME(4) + "lossless: in.txt:4: ismeretlen attribútum: \"\" (vessző a sor végén?)\n",
+         1},
+        // A word processor's dash with a blank before the ">", named as it stands.
+        {"a_dash_and_a_blank_before_the_gt", io, "", "A,B\nB,C\n\nB – > C\n", "\n",
+         "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"– >\" áll; a nyíl egy "
+         "kötőjel és egy \">\"\n",
+         1},
+        {"a_dash_and_blanks_before_the_gt_in_the_code_page", io, "", "A,B\nB,C\n\nB \x97  > C\n",
+         "\n",
+         "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"—  >\" áll; a nyíl "
+         "egy kötőjel és egy \">\"\n",
          1},
         // Other arrows, named for what stands there.
         {"the_echos_arrow",
@@ -2052,9 +2085,10 @@ TEST(Summary, TableOfManyFiles)
     spit(dir / "hallgato3.txt", "A,B\nB,C\n\nA->B\n");
     spit(dir / "hallgato4.txt", "A,B \nB ,C\n\nb->C\n");
     spit(dir / "=mind;ketto.txt", "A,B\nB,C\n\nB->C\n\nx->y\n");
+    spit(dir / "ures.txt", "");
     std::vector<std::string> args = {"--osszesito",   "hallgato1.txt", "hallgato2.txt",
                                      "hallgato3.txt", "hallgato4.txt", "=mind;ketto.txt",
-                                     "nincs.txt"};
+                                     "ures.txt",      "nincs.txt"};
     if (!windows()) {
         spit(dir / "a \"b\".txt", "A,B\nB,C\n\nB->C\n");
         args.push_back("a \"b\".txt");
@@ -2074,6 +2108,8 @@ TEST(Summary, TableOfManyFiles)
         {"hallgato3.txt", "nem", "igen", "2", "3", "1", "0", ""},
         {"hallgato4.txt", "", "", "", "", "", "2", "ismeretlen attribútum: \"b\" (4. sor)"},
         {"'=mind;ketto.txt", "igen", "igen", "2", "3", "1", "1", ""},
+        // An empty file is read, and said to be one.
+        {"ures.txt", "nem", "igen", "0", "0", "0", "1", "üres fájl"},
         {"nincs.txt", "", "", "", "", "", "0", "nem nyitható meg olvasásra"},
     };
     if (!windows())
@@ -2901,6 +2937,45 @@ TEST(Console, ResultAndPauseOnATerminal)
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << t.got;
     close_terminal(t);
     fs::remove_all(dir);
+}
+
+// A run whose input was warned of says so on the result line of a terminal, with the trace too,
+// the warnings that the cap left out counted: they have scrolled away above. Into a file, the
+// trace's own verdict line stays as it is.
+TEST(Console, AWarnedRunSaysSoOnTheResultLine)
+{
+    // Twenty-five lines after the sections that look like dependencies: twenty warnings shown,
+    // five only counted.
+    std::string input = OVERVIEW + "\n";
+    for (int i = 0; i < 25; i++)
+        input += "A->C\n";
+    for (bool trace : {false, true}) {
+        SCOPED_TRACE(trace ? "-t" : "plain");
+        fs::path dir = terminal_dir("warned");
+        spit(dir / "in.txt", input);
+        std::vector<std::string> args = {"in.txt", "out.txt"};
+        if (trace)
+            args.insert(args.begin(), "-t");
+        Terminal t;
+        if (!start_on_terminal(t, dir, false, args))
+            GTEST_SKIP() << "no terminal to be had here";
+        ASSERT_TRUE(read_until(t.master, t.got, "billentyűt . . .", SLOW)) << t.got;
+        std::string text = screen(t.got);
+        const std::string said = "Eredmény: veszteségmentes (25 figyelmeztetés a bemenetről, lásd "
+                                 "fent: a bemenet valószínűleg hibás)";
+        size_t at = text.find(said);
+        EXPECT_NE(at, std::string::npos) << text;
+        EXPECT_NE(text.find("Kimenet: ", at), std::string::npos) << text;
+        type(t, "x");
+        int status = finish(t);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << t.got;
+        EXPECT_EQ(slurp(dir / "out.txt"), eol(input + "\n\n") + OK);
+        close_terminal(t);
+        std::string out, err;
+        EXPECT_EQ(run_program(dir, args, "", out, err), 0);
+        EXPECT_EQ(out.find("figyelmeztetés a bemenetről"), std::string::npos) << out;
+        fs::remove_all(dir);
+    }
 }
 
 // With its output in a file, a run on a terminal neither waits nor says that it would: the file
@@ -3802,7 +3877,8 @@ TEST(Pages, ALongTailIsCountedNotShown)
     // A CR just past the cut is no CR LF: the line is still cut.
     spit(dir / "in.txt", OVERVIEW + "\nshort\n" + std::string(65531, 'x') + "\ryyy\n");
     EXPECT_EQ(run_program(dir, {"--html", "in.txt", "out.txt"}, "", out, err), 0) << err;
-    EXPECT_NE(slurp(dir / "out.html").find(std::string(65531, 'x') + eol("…\n")), std::string::npos);
+    EXPECT_NE(slurp(dir / "out.html").find(std::string(65531, 'x') + eol("…\n")),
+              std::string::npos);
     fs::remove_all(dir);
 }
 
