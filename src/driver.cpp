@@ -214,12 +214,15 @@ static bool usable_input()
 }
 
 // blanks_answered: a name typed on a terminal without quotes, line the whole of it, blanks and
-// all: for the input, the whole line where it names a file, else its first word as always; for
-// the output, which is made anew, false, with the message out, so that the prompt comes again
+// all: for the input, the whole line where it names a file, else its first word where that
+// does, as always, else the whole line, which is refused whole (3 feladat.txt, where no file
+// is named 3), so that its rest answers no other prompt; for the output, which is made anew,
+// false, with the message out, so that the prompt comes again
 static bool blanks_answered(int k, const std::filesystem::path &line, std::filesystem::path &name)
 {
     std::error_code ec;
-    if (k == 0 && std::filesystem::is_regular_file(line, ec)) {
+    if (k == 0 && (std::filesystem::is_regular_file(line, ec) ||
+                   !std::filesystem::is_regular_file(name, ec))) {
         name = line;
         drop_line();
         return true;
@@ -259,6 +262,9 @@ static bool take_name(char *argv[], int k, const char *prompt, std::filesystem::
         }
         if (!usable || usable())
             return true;
+        // A refused answer's line goes with it: its rest answers no other prompt.
+        if (again)
+            drop_line();
     } while (again);
     return false;
 }

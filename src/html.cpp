@@ -145,20 +145,33 @@ static void split_columns()
     // and the space between.
     std::string last = std::to_string(std::max(sorm - 1, 1));
     double cell = 1 + SUB_CHARS * last.size(), changed = 2 * cell + 1;
-    Attrs stepped = 0;
-    for (size_t k = 0; k < steps.size() && k < DRAWN_STEPS; k++)
+    // The columns that each drawn step changes: a part is as wide as its columns' widest cells
+    // and, of the tableaux the steps draw, the one whose changed cells widen it most.
+    std::vector<Attrs> stepped;
+    for (size_t k = 0; k < steps.size() && k < DRAWN_STEPS; k++) {
+        stepped.push_back(0);
         for (const Change &ch : steps[k].changes)
-            stepped |= Attrs(1) << ch.c;
+            stepped.back() |= Attrs(1) << ch.c;
+    }
+    std::vector<double> widened(stepped.size(), 0); // by each step, in the part at hand
     double label = width("r" + last) * CHAR_EMS + CELL_EMS;
     double ems = label;
     for (int c = 1; c < oszlm; c++) {
-        double widest = std::max<double>(width(header_text(c)), stepped >> c & 1 ? changed : cell);
-        double column = widest * CHAR_EMS + CELL_EMS;
-        if (ems + column > PAGE_EMS && c > parts_from.back()) {
+        double header = width(header_text(c));
+        double column = std::max(header, cell) * CHAR_EMS + CELL_EMS;
+        double wider = (std::max(header, changed) - std::max(header, cell)) * CHAR_EMS;
+        // The part's widening by its widest step, column c in it.
+        double most = 0;
+        for (size_t k = 0; k < stepped.size(); k++)
+            most = std::max(most, widened[k] + (stepped[k] >> c & 1 ? wider : 0));
+        if (ems + column + most > PAGE_EMS && c > parts_from.back()) {
             parts_from.push_back(c);
             ems = label;
+            std::fill(widened.begin(), widened.end(), 0);
         }
         ems += column;
+        for (size_t k = 0; k < stepped.size(); k++)
+            widened[k] += stepped[k] >> c & 1 ? wider : 0;
     }
     parts_from.push_back(std::max(oszlm, 1));
     // Every tableau has the same headers: they are written once.

@@ -2422,6 +2422,18 @@ TEST(Pages, WideTableauxComeInParts)
     EXPECT_EQ(columns, all);
     EXPECT_GE(parts, 3);
     EXPECT_NE(first.find("<th title=\"N149\">50</th>"), std::string::npos);
+    // A chain of ten: each step changes another column, and no tableau is wider than its own
+    // cells and one step's changes: every tableau is one table.
+    std::string chain, deps;
+    for (int i = 1; i < 10; i++) {
+        chain += "X" + std::to_string(i) + ",X" + std::to_string(i + 1) + "\n";
+        deps += "X" + std::to_string(i + 1) + "->X" + std::to_string(i) + "\n";
+    }
+    spit(dir / "in.txt", chain + "\n" + deps);
+    ASSERT_EQ(run_program(dir, {"--html", "in.txt", "out.txt"}, "", out, err), 0) << err;
+    page = slurp(dir / "out.html");
+    EXPECT_EQ(page.find("tableau cont"), std::string::npos);
+    EXPECT_NE(page.find("<table class=\"tableau\">"), std::string::npos);
     fs::remove_all(dir);
 }
 
@@ -3047,6 +3059,15 @@ TEST(Console, SecondChanceAtThePrompts)
          {{"Output neve:", "in.txt\r"}, {"Output neve:", "ki.txt\r"}},
          "in.txt: ugyanaz a fájl, mint az input",
          "ki.txt"},
+        // A name with a blank that names no file is refused whole, and its second word never
+        // answers the output's prompt: feladat.txt and "2 feladat.txt" stand in the folder.
+        {"a_wrong_name_with_a_blank",
+         {},
+         {{"Input neve:", "3 feladat.txt\r"},
+          {"Input neve:", "in.txt\r"},
+          {"Output neve:", "out.txt\r"}},
+         "3 feladat.txt: nem nyitható meg olvasásra (talán: \"2 feladat.txt\"",
+         "out.txt"},
         // ro.txt is made read-only before the run (on Windows its attribute).
         {"read_only_output_then_good",
          {"in.txt"},
@@ -3057,6 +3078,8 @@ TEST(Console, SecondChanceAtThePrompts)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         fs::path dir = terminal_dir(c.name);
+        spit(dir / "feladat.txt", "A,B\n\nA->B\n");
+        spit(dir / "2 feladat.txt", "A,B\n\nA->B\n");
         spit(dir / "ro.txt", "old\n");
         fs::permissions(dir / "ro.txt", fs::perms(0444));
         Terminal t;
@@ -3076,6 +3099,8 @@ TEST(Console, SecondChanceAtThePrompts)
         EXPECT_NE(screen(t.got).find(c.message), std::string::npos) << t.got;
         EXPECT_EQ(slurp(dir / c.output), eol(OVERVIEW + "\n\n") + OK);
         EXPECT_EQ(slurp(dir / "ro.txt"), "old\n");
+        // in.txt, the two exercises, ro.txt and the output: nothing else was written.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 5) << t.got;
         close_terminal(t);
         fs::remove_all(dir);
     }

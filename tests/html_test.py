@@ -45,6 +45,10 @@ CASES = [
                        "".join(f"N{i:02}\n" for i in range(2, 29)) + "\nN00->" +
                        ",".join(f"N{i:02}" for i in range(1, 50)) + "\n").encode(),
      "out.txt", True, ["N00", "N49"]),
+    # A chain of ten: each step changes another column; each tableau is one table within A4.
+    ("ten_column_chain", ("\n".join(f"X{i},X{i + 1}" for i in range(1, 10)) + "\n\n" +
+                          "\n".join(f"X{i + 1}->X{i}" for i in range(1, 10)) + "\n").encode(),
+     "out.txt", True, ["X1", "X10"]),
     # A line of the input longer than the page wraps.
     ("long_input_line", ("A,B\nB,C\n\nB->C\n\n" + "x" * 400 + "\n").encode(), "out.txt", True,
      []),
