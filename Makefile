@@ -76,14 +76,16 @@ fuzz:
 	cd build-fuzz && ./lossless_fuzz -max_total_time=$(FUZZ_SECONDS) -fork=$(JOBS) \
 	    -max_len=65536 -artifact_prefix=findings/ corpus ../fuzz/corpus
 
-# Only the program is built, no test, so that a fresh clone runs the example in seconds. Standard
-# input is no terminal here, so the pause at the end returns at once. The output file
-# is in the input's encoding: a single-byte one (the é of "veszteségmentes" the byte 0xE9) is
-# shown on a UTF-8 terminal through iconv.
+# Only the program is built, no test, so that a fresh clone runs the example in seconds; the
+# build's own chatter goes, its errors and warnings (on standard error) stay. Then the example's
+# run as a user sees it, with -t: the chase and what the exam answers. Standard input is no
+# terminal here, so the pause at the end returns at once. The output file is in the input's
+# encoding: a single-byte one (the é of "veszteségmentes" the byte 0xE9) is shown on a UTF-8
+# terminal through iconv.
 run:
-	$(CONFIGURE)
-	cmake --build $(BUILD) -j $(JOBS) --target lossless
-	$(BUILD)/lossless $(EXAMPLE) $(BUILD)/example.out.txt </dev/null
+	@$(CONFIGURE) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target lossless >/dev/null
+	$(BUILD)/lossless -t $(EXAMPLE) $(BUILD)/example.out.txt </dev/null
 	@echo "--- $(BUILD)/example.out.txt:"
 	@iconv -f UTF-8 -t UTF-8 $(BUILD)/example.out.txt >/dev/null 2>&1 && cat $(BUILD)/example.out.txt || \
 	    iconv -f ISO-8859-2 -t UTF-8 $(BUILD)/example.out.txt; echo

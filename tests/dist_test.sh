@@ -8,14 +8,16 @@ zip=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 unzip -q "$zip" -d "$dir"
+[ "$(cd "$dir" && ls -A)" = lossless ] || { echo "the zip's top holds more than lossless/"; exit 1; }
 
-want=$( (echo lossless.exe; echo OLVASSEL.txt; echo lossless-lepesek.cmd; cd "$(dirname "$0")/.." && ls examples/*.txt) | sort)
+# Every file under one folder, lossless/, so that "extract here" keeps them together.
+want=$( (echo lossless.exe; echo OLVASSEL.txt; echo lossless-lepesek.cmd; cd "$(dirname "$0")/.." && ls examples/*.txt) | sed 's|^|lossless/|' | sort)
 got=$(cd "$dir" && find . -type f | sed 's|^\./||' | sort)
 if [ "$got" != "$want" ]; then
     printf 'the zip holds:\n%s\nnot:\n%s\n' "$got" "$want"; exit 1
 fi
 
-for text in "$dir"/OLVASSEL.txt "$dir"/lossless-lepesek.cmd "$dir"/examples/*.txt; do
+for text in "$dir"/lossless/OLVASSEL.txt "$dir"/lossless/lossless-lepesek.cmd "$dir"/lossless/examples/*.txt; do
     # Every line feed has its CR, and no CR stands alone.
     lf=$(tr -cd '\n' <"$text" | wc -c)
     crlf=$(grep -c $'\r$' "$text" || true)
@@ -24,11 +26,11 @@ for text in "$dir"/OLVASSEL.txt "$dir"/lossless-lepesek.cmd "$dir"/examples/*.tx
         echo "$text: not every line ends in CR LF"; exit 1
     fi
 done
-[ "$(head -c 3 "$dir/OLVASSEL.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
+[ "$(head -c 3 "$dir/lossless/OLVASSEL.txt" | od -An -tx1 | tr -d ' ')" = efbbbf ] ||
     { echo "OLVASSEL.txt does not start with UTF-8's mark"; exit 1; }
 
 export WINEDEBUG=-all
-cd "$dir"
+cd "$dir/lossless"
 for example in examples/*.txt; do
     wine ./lossless.exe "$example" out.txt </dev/null >/dev/null
     case "$example" in
