@@ -2972,7 +2972,11 @@ TEST(Console, AWarnedRunSaysSoOnTheResultLine)
         if (!start_on_terminal(t, dir, false, args))
             GTEST_SKIP() << "no terminal to be had here";
         ASSERT_TRUE(read_until(t.master, t.got, "billentyűt . . .", SLOW)) << t.got;
-        std::string text = screen(t.got);
+        // A console of Windows breaks a line at its 80th column: the lines are read joined.
+        std::string text;
+        for (char ch : screen(t.got))
+            if (ch != '\r' && ch != '\n')
+                text += ch;
         const std::string said = "Eredmény: veszteségmentes (25 figyelmeztetés a bemenetről, lásd "
                                  "fent: a bemenet valószínűleg hibás)";
         size_t at = text.find(said);
