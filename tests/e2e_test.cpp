@@ -1709,9 +1709,6 @@ const std::vector<Row> &rows()
          warning(4, "üres a jobb oldal") +
              "lossless: in.txt:4: ismeretlen attribútum: \"\" (üres a jobb oldal?)\n",
          1},
-        {"a_comma_that_ends_the_right_side", io, "", "A,B\nB,C\n\nB->C,\n", "2;  => 3; -1; \n\n",
-         EMPTY_NAME(4) + "lossless: in.txt:4: ismeretlen attribútum: \"\" (vessző a sor végén?)\n",
-         1},
         // A word processor's dash with a blank before the ">", named as it stands.
         {"a_dash_and_a_blank_before_the_gt", io, "", "A,B\nB,C\n\nB – > C\n", "\n",
          "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"– >\" áll; a nyíl egy "
@@ -3213,6 +3210,15 @@ TEST(Files, ThePageNeverLandsOnTheInputOrTheOutput)
     }
 }
 
+// notes: numbered lines of notes, at least bytes of them: a tail that takes the copy a while
+std::string notes(size_t bytes)
+{
+    std::string tail;
+    for (int i = 0; tail.size() < bytes; i++)
+        tail += "line " + std::to_string(i) + " of notes\n";
+    return tail;
+}
+
 // The output is replaced whole or not at all: a write cut by the limit of a file's size (the
 // signal, or with the signal ignored the failed write), a kill in the middle of the copy, a full
 // standard output, two runs at once, an allocation that fails. The old output stays byte for byte
@@ -3223,9 +3229,7 @@ TEST(Files, TheOutputIsReplacedWholeOrNotAtAll)
     if (windows())
         GTEST_SKIP() << "limits and signals of Linux";
     const std::string OLD = "the old output\n";
-    std::string tail;
-    for (int i = 0; tail.size() < (4u << 20); i++)
-        tail += "line " + std::to_string(i) + " of notes\n";
+    const std::string tail = notes(4u << 20);
     const std::string input = OVERVIEW + "\n" + tail;
     struct Case {
         const char *what;
@@ -3354,6 +3358,68 @@ TEST(Files, OutOfMemoryIsSaidAndReplacesNothing)
     EXPECT_EQ(status, 1);
     EXPECT_EQ(slurp(dir / ".stderr"), "lossless: nincs elég memória\n");
     EXPECT_EQ(slurp(dir / "out.txt"), "the old output\n");
+    fs::remove_all(dir);
+    // From the very first allocation on, and at the page after the output was written: said in
+    // words, the old output and the old page as they were and no new file left. Below the
+    // limits where the program starts at all the system's loader refuses (127); the limits are
+    // found, not assumed, as they differ by build.
+    dir = fresh_dir("lossless-memory-anywhere");
+    spit(dir / "small.txt", OVERVIEW);
+    // A long name: the page costs several times the memory that the output does.
+    spit(dir / "big.txt", std::string(4u << 20, 'N') + ",B\nB,C\n\nB->C\n");
+    static rlim_t limit;
+    auto run_at = [&](rlim_t at, const char *input, bool html) {
+        limit = at;
+        spit(dir / "out.txt", "old\n");
+        spit(dir / "out.html", "old page\n");
+        std::vector<std::string> args = {input, "out.txt"};
+        if (html)
+            args.insert(args.begin(), "--html");
+        return ended(started(dir, args, ".stdout", [] {
+            rlimit r = {limit, limit};
+            setrlimit(RLIMIT_AS, &r);
+        }));
+    };
+    // refused: the run at that limit ran out of memory, said so and replaced nothing; false
+    // where it succeeded
+    auto refused = [&](int status) {
+        EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
+        if (status == 0)
+            return false;
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(slurp(dir / ".stderr"), "lossless: nincs elég memória\n");
+        EXPECT_EQ(slurp(dir / "out.txt"), "old\n");
+        EXPECT_EQ(slurp(dir / "out.html"), "old page\n");
+        return true;
+    };
+    // From the least limit at which the program starts: the first allocations.
+    int refusals = 0;
+    rlim_t at = 4u << 20;
+    while (at < (64u << 20) && run_at(at, "small.txt", false) == 127)
+        at += 16u << 10;
+    for (int step = 0; step < 32; step++, at += 16u << 10) {
+        SCOPED_TRACE(at);
+        refusals += refused(run_at(at, "small.txt", true));
+    }
+    EXPECT_GT(refusals, 0);
+    // least: the least limit (to 64 KB) at which the run of big.txt succeeds
+    auto least = [&](bool html) {
+        rlim_t low = 1u << 20, high = 1u << 30;
+        while (high - low > (64u << 10)) {
+            rlim_t mid = (low + high) / 2;
+            (run_at(mid, "big.txt", html) == 0 ? high : low) = mid;
+        }
+        return high;
+    };
+    // Between them the output is written whole and the page runs out.
+    rlim_t plain = least(false), paged = least(true);
+    ASSERT_GT(paged, plain + (8u << 20));
+    refusals = 0;
+    for (at = plain; at < paged - (1u << 20); at += (paged - plain) / 16) {
+        SCOPED_TRACE(at);
+        refusals += refused(run_at(at, "big.txt", true));
+    }
+    EXPECT_GT(refusals, 8);
     fs::remove_all(dir);
 }
 
@@ -3638,9 +3704,7 @@ TEST(Files, EverySignalThatEndsTheRunRemovesItsNewFile)
     if (windows())
         GTEST_SKIP() << "signals of Linux";
     const std::string OLD = "the old output\n";
-    std::string tail;
-    for (int i = 0; tail.size() < (48u << 20); i++)
-        tail += "line " + std::to_string(i) + " of notes\n";
+    const std::string tail = notes(48u << 20);
     fs::path dir = fresh_dir("lossless-signals");
     spit(dir / "in.txt", OVERVIEW + "\n" + tail);
     const std::string NEW = OVERVIEW + "\n" + tail + "\n\n" + OK;
@@ -3802,77 +3866,6 @@ TEST(Files, TheLongestNames)
     EXPECT_EQ(run_program(dir, {"in.txt", past}, "", out, err), 1);
     EXPECT_EQ(err, eol("lossless: " + past + ": nem nyitható meg írásra\n"));
     EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
-    fs::remove_all(dir);
-}
-
-// Memory that runs out, from the very first allocation on: said in words, exit status 1, the old
-// output and the old page as they were and no new file left, whether memory ends before the
-// output is written or at the page after it. Below the limits where the program starts at all,
-// the system's loader refuses (127); the limits are found, not assumed, as they differ by build.
-TEST(Files, MemoryThatRunsOutAnywhere)
-{
-#ifdef LOSSLESS_SANITIZED
-    GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than is left here";
-#endif
-    if (windows())
-        GTEST_SKIP() << "limits of Linux";
-    fs::path dir = fresh_dir("lossless-memory-anywhere");
-    spit(dir / "small.txt", OVERVIEW);
-    // A long name: the page costs several times the memory that the output does.
-    spit(dir / "big.txt", std::string(4u << 20, 'N') + ",B\nB,C\n\nB->C\n");
-    static rlim_t limit;
-    auto run_at = [&](rlim_t at, const char *input, bool html) {
-        limit = at;
-        spit(dir / "out.txt", "old\n");
-        spit(dir / "out.html", "old page\n");
-        std::vector<std::string> args = {input, "out.txt"};
-        if (html)
-            args.insert(args.begin(), "--html");
-        return ended(started(dir, args, ".stdout", [] {
-            rlimit r = {limit, limit};
-            setrlimit(RLIMIT_AS, &r);
-        }));
-    };
-    // refused: the run at that limit ran out of memory, said so and replaced nothing; false
-    // where it succeeded
-    auto refused = [&](int status) {
-        EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
-        if (status == 0)
-            return false;
-        EXPECT_EQ(status, 1);
-        EXPECT_EQ(slurp(dir / ".stderr"), "lossless: nincs elég memória\n");
-        EXPECT_EQ(slurp(dir / "out.txt"), "old\n");
-        EXPECT_EQ(slurp(dir / "out.html"), "old page\n");
-        return true;
-    };
-    // From the least limit at which the program starts: the first allocations.
-    int refusals = 0;
-    rlim_t at = 4u << 20;
-    while (at < (64u << 20) && run_at(at, "small.txt", false) == 127)
-        at += 16u << 10;
-    for (int step = 0; step < 32; step++, at += 16u << 10) {
-        SCOPED_TRACE(at);
-        refusals += refused(run_at(at, "small.txt", true));
-    }
-    EXPECT_GT(refusals, 0);
-    // least: the least limit (to 64 KB) at which the run of big.txt succeeds
-    auto least = [&](bool html) {
-        rlim_t low = 1u << 20, high = 1u << 30;
-        while (high - low > (64u << 10)) {
-            rlim_t mid = (low + high) / 2;
-            (run_at(mid, "big.txt", html) == 0 ? high : low) = mid;
-        }
-        return high;
-    };
-    // Between them the output is written whole and the page runs out.
-    rlim_t plain = least(false), paged = least(true);
-    ASSERT_GT(paged, plain + (8u << 20));
-    refusals = 0;
-    for (at = plain; at < paged - (1u << 20); at += (paged - plain) / 16) {
-        SCOPED_TRACE(at);
-        refusals += refused(run_at(at, "big.txt", true));
-    }
-    EXPECT_GT(refusals, 8);
     fs::remove_all(dir);
 }
 

@@ -1,0 +1,3 @@
+# file: src/trace.cpp
+# breaks: tableaux numbered where the numbers are no narrower than the names
+s/    return named > LINE \&\& numbered < named;/    return named > LINE;/
