@@ -3026,6 +3026,34 @@ TEST(Console, OutputInAFileGetsNoPauseAndNoResult)
     fs::remove_all(dir);
 }
 
+// Typed on a terminal, a refused answer's whole line goes with it: the word after a first word
+// that names a file it can't read (here the file that standard output writes) answers no prompt.
+TEST(Console, ARefusedAnswersLineGoesWithIt)
+{
+    fs::path dir = terminal_dir("refused-line");
+    Terminal t;
+    if (!start_on_terminal(t, dir, true, {}))
+        GTEST_SKIP() << "no terminal to be had here";
+    // The answers a line each, once the program has had the time to read the one before.
+    for (const char *line : {".stdout in.txt\r", "in.txt\r", "out.txt\r"}) {
+        usleep(windows() ? 1500000 : 300000);
+        type(t, line);
+    }
+    int status = 0;
+    for (int i = 0; i < SLOW / 100 && waitpid(t.pid, &status, WNOHANG) == 0; i++)
+        usleep(100000);
+    ASSERT_TRUE(WIFEXITED(status)) << slurp(dir / ".stdout");
+    EXPECT_EQ(WEXITSTATUS(status), 0) << slurp(dir / ".stdout");
+    std::string said = slurp(dir / ".stdout");
+    EXPECT_NE(said.find("lossless: .stdout: ugyanaz a fájl, mint a szabványos kimenet"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("mint az input"), std::string::npos) << said;
+    EXPECT_EQ(slurp(dir / "out.txt"), eol(OVERVIEW + "\n\n") + OK);
+    close_terminal(t);
+    fs::remove_all(dir);
+}
+
 // A name typed at a prompt that can't be used gets its message and the prompt again, as does an
 // empty answer, until a usable name comes; the run then goes on as if it had come first.
 TEST(Console, SecondChanceAtThePrompts)
