@@ -33,7 +33,8 @@ static int run(int argc, char *argv[])
     // The dependencies are read, echoed as column numbers and chased: 1 lossless, 0 not.
     int verdict = ok ? vm_e() : -1;
     // The page's name, while the input and the output are the files the user named: a link to
-    // either is no name for it.
+    // either is no name for it. (Named later it would be the same: the output is renamed only
+    // with the page, and a link is judged by its target, made yet or not.)
     std::filesystem::path page = html ? page_name() : std::filesystem::path();
     // The output file: the input file copied, then the verdict in words; with --html the same as
     // a page, beside it. Both are written whole before either replaces its old file, and then

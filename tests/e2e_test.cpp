@@ -2419,6 +2419,27 @@ TEST(Pages, WideTableauxComeInParts)
     EXPECT_EQ(columns, all);
     EXPECT_GE(parts, 3);
     EXPECT_NE(first.find("<th title=\"N149\">50</th>"), std::string::npos);
+    // One step that changes 49 columns of 29 rows: each of them as wide as two symbols, old and
+    // new, in the step's tableau and so in every part; by the page's measure (38 em a part) nine
+    // parts, where the unchanged columns alone would take five.
+    input.clear();
+    for (int i = 0; i < 50; i++)
+        input += (i > 0 ? ",N" : "N") + std::string(i < 10 ? "0" : "") + std::to_string(i);
+    input += "\nN00\n";
+    for (int i = 2; i < 29; i++)
+        input += "N" + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\n";
+    input += "\nN00->";
+    for (int i = 1; i < 50; i++)
+        input += (i > 1 ? ",N" : "N") + std::string(i < 10 ? "0" : "") + std::to_string(i);
+    spit(dir / "in.txt", input + "\n");
+    ASSERT_EQ(run_program(dir, {"--html", "in.txt", "out.txt"}, "", out, err), 0) << err;
+    page = slurp(dir / "out.html");
+    first = page.substr(page.find("<h2>Kezdő tabló"));
+    first = first.substr(0, first.find("</section>"));
+    parts = 0;
+    for (size_t at = 0; (at = first.find("<table class=\"tableau", at)) != std::string::npos; at++)
+        parts++;
+    EXPECT_EQ(parts, 9);
     // A chain of ten: each step changes another column, and no tableau is wider than its own
     // cells and one step's changes: every tableau is one table.
     std::string chain, deps;
@@ -3832,6 +3853,14 @@ TEST(Files, WhatRootAndSharedFoldersMayNotDo)
     EXPECT_EQ(run_program(dir, {"in.txt", "shared/own.txt"}, "", out, err), 0) << err;
     EXPECT_EQ(slurp(dir / "mine.txt"), COPY);
     EXPECT_TRUE(fs::is_symlink(shared / "own.txt"));
+    // A sticky folder that not everyone may write is no shared one: its links are followed.
+    fs::path group = dir / "group";
+    fs::create_directory(group);
+    fs::permissions(group, fs::perms(01775));
+    fs::create_symlink("../grouped.txt", group / "ki.txt");
+    ASSERT_EQ(lchown((group / "ki.txt").c_str(), NOBODY, NOBODY), 0);
+    EXPECT_EQ(run_program(dir, {"in.txt", "group/ki.txt"}, "", out, err), 0) << err;
+    EXPECT_EQ(slurp(dir / "grouped.txt"), COPY);
 
     // As another user: the folder's bits, and a file of root's in the sticky folder.
     auto as_nobody = [] {
