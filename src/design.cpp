@@ -119,61 +119,91 @@ Attrs every_attribute()
     return all;
 }
 
-// schema_keys: the keys of the schema into e, or their span where the budget can't pay
-static void schema_keys(Exam &e)
+// on_left: the attributes that stand on a left side of a dependency of the file
+static Attrs on_left()
 {
-    Attrs all = every_attribute(), lefts = 0;
+    Attrs lefts = 0;
     for (int d = 0; d < fd_count; d++)
         lefts |= side_set(lhs_cols[d]);
-    // An attribute that the others don't determine is in every key; one that they determine and
-    // that no left side holds is in none: only the rest are searched.
-    Attrs core = 0, middle = 0;
-    for (int c = 1; c < oszlm; c++) {
-        if ((closed(all & ~bit(c)) >> c & 1) == 0)
-            core |= bit(c);
-        else if (lefts >> c & 1)
-            middle |= bit(c);
-    }
-    e.key_span = count(middle);
-    // Every key holds the core: where it is a key itself, it is the only one.
-    if ((closed(core) & all) == all) {
-        e.keys = {core};
-        e.keys_known = true;
-        return;
-    }
-    bool few = e.key_span <= FEW;
-    if (!few && !affords(std::ldexp(1.0, e.key_span)))
-        return;
-    for (Subsets m(middle); m.next();) {
-        Attrs k = core | m.now;
-        other_work += 1 + static_cast<long long>(e.keys.size());
-        if (!within_some(e.keys, k) && (closed(k) & all) == all)
-            e.keys.push_back(k);
-        if (!few && over()) {
-            e.keys.clear();
-            return;
+    return lefts;
+}
+
+// before: a comes before b in the order of sets: by size, then by their columns in order
+static bool before(Attrs a, Attrs b)
+{
+    if (count(a) != count(b))
+        return count(a) < count(b);
+    return a != b && (a >> first_column(a ^ b) & 1) != 0;
+}
+
+// shrunk: the superkey k of the set within made a key, its columns dropped in order where the
+// rest still determines within
+static Attrs shrunk(Attrs k, Attrs within)
+{
+    for (int c = 1; c < oszlm; c++)
+        if ((k >> c & 1) != 0 && (closed(k & ~bit(c)) & within) == within)
+            k &= ~bit(c);
+    return k;
+}
+
+/* schema_keys: the keys of the schema into e, in the order of sets, or their span where the
+   budget can't pay. Lucchesi and Osborn's search: one key by shrinking the whole schema; then for
+   every key K found and every dependency X->Y, X together with what of K is not in Y determines
+   K and so everything, and shrunk it is a new key where it holds no key found yet. Every key is
+   met so, and each costs a few closures a dependency, however many subsets the schema has. */
+static void schema_keys(Exam &e)
+{
+    Attrs all = every_attribute();
+    e.key_span = count(all & on_left());
+    std::vector<Attrs> found = {shrunk(all, all)};
+    e.keys_stopped = false;
+    for (size_t i = 0; i < found.size(); i++) {
+        for (int d = 0; d < fd_count; d++) {
+            Attrs s = side_set(lhs_cols[d]) | (found[i] & ~side_set(rhs_cols[d]));
+            other_work += 1 + static_cast<long long>(found.size());
+            if (!within_some(found, s))
+                found.push_back(shrunk(s, all));
+            if (over())
+                return;
+            if (found.size() == KEYS_FOUND) {
+                e.keys_stopped = true;
+                i = found.size();
+                break;
+            }
         }
     }
+    std::sort(found.begin(), found.end(), before);
+    e.keys = found;
     e.keys_known = true;
 }
 
 Form normal_form(Attrs s)
 {
     Form f;
-    f.span = count(s);
+    /* Only the attributes on a left side are searched. One that no left side holds adds nothing
+       to a closure but itself: it is in every key where the component's other attributes don't
+       determine it (core), in none where they do, and the first witness of a form in the order
+       of sets never holds it (without it, a witness still is one, and comes earlier). */
+    Attrs searched = s & on_left(), core = 0;
+    for (int c = 1; c < oszlm; c++)
+        if ((s & ~searched) >> c & 1 && (closed(s & ~bit(c)) >> c & 1) == 0)
+            core |= bit(c);
+    f.span = count(searched);
     bool few = f.span <= FEW;
     if (!few && !affords(std::ldexp(1.0, f.span)))
         return f;
-    // Each subset X of the component with the part of its closure in the component.
+    // Each subset X of the searched attributes with the part of its closure in the component.
     std::vector<std::pair<Attrs, Attrs>> sets;
-    for (Subsets x(s); x.next();) {
+    for (Subsets x(searched); x.next();) {
         sets.push_back({x.now, closed(x.now) & s});
         if (!few && over())
             return f;
     }
+    // A key is such an X with the core, whose closure is the X's and the core: keys come in the
+    // order of sets, as their X's do.
     for (const auto &[x, reach] : sets)
-        if (reach == s && !within_some(f.keys, x))
-            f.keys.push_back(x);
+        if ((reach | core) == s && !within_some(f.keys, x | core))
+            f.keys.push_back(x | core);
     // The keys are looked at again for each subset: a search with thousands of them stops too.
     other_work += static_cast<long long>(sets.size() * (2 * f.keys.size() + 1));
     if (!few && over()) {

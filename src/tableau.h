@@ -138,7 +138,7 @@ std::string open_failure();    // why the file just failed to open, as ": nincs 
 std::string_view trimmed(std::string_view name); // name without blanks and tabs around it
 bool control(unsigned char ch);                  // ch is a control character
 bool plain_name(std::string_view name, bool inside = true); // nothing in name looks like a slip
-bool empty_file(); // the input file is empty: it has no line at all
+bool empty_file();                            // the input file is empty: it has no line at all
 std::string name_slip(std::string_view name); // the slip that name looks like, or empty
 std::string invisible(std::string_view name); // the first invisible character in name, as
                                               // "U+00A0, nem törő szóköz", or empty
@@ -189,6 +189,8 @@ bool preserves(const std::vector<Attrs> &parts); // the projections onto the com
 // design.cpp
 const long long EXAM_LOOKS = 1 << 20; // the work of the exam's searches, at most: closures and
                                       // the dependencies they look at
+const size_t KEYS_FOUND = 1000;       // the schema's keys found at most before their search stops
+const size_t KEYS_SHOWN = 50;         // of them, those that the exam lists
 struct Form {                         // a component's normal form
     bool known = false;               // found within the budget
     int span = 0;                     // the attributes its search ranges over
@@ -197,15 +199,16 @@ struct Form {                         // a component's normal form
     Attrs x = 0, y = 0;               // below BCNF, the dependency X->Y that keeps it from the next
     Attrs key = 0;                    // below 2NF, the key that X is a proper part of
 };
-struct Exam {                 // the rest of the exam question
-    bool keys_known = false;  // the schema's keys, found within the budget
-    int key_span = 0;         // the attributes their search ranges over
-    std::vector<Attrs> keys;  // in order
-    std::vector<Form> forms;  // the form of each component, row 1 first
-    bool kept = false;        // the decomposition preserves the dependencies
-    bool asked = false;       // a better decomposition is due
-    int span = 0;             // where it can't be given, the attributes of the search it needs
-    bool cover_known = false; // the minimal cover, found within the budget
+struct Exam {                  // the rest of the exam question
+    bool keys_known = false;   // the schema's keys, found within the budget
+    int key_span = 0;          // the attributes their search ranges over
+    std::vector<Attrs> keys;   // in order
+    bool keys_stopped = false; // their search stopped at KEYS_FOUND: there are more
+    std::vector<Form> forms;   // the form of each component, row 1 first
+    bool kept = false;         // the decomposition preserves the dependencies
+    bool asked = false;        // a better decomposition is due
+    int span = 0;              // where it can't be given, the attributes of the search it needs
+    bool cover_known = false;  // the minimal cover, found within the budget
     std::vector<std::pair<Attrs, int>> cover; // its dependencies X->A, A a column
     bool suggested = false;                   // the synthesis and its checks were made
     std::vector<Attrs> parts;                 // its components

@@ -532,13 +532,26 @@ std::string form_line(int r, const Form &f)
     return f.nf == 2 ? text + ", és " + set_names(f.y) + " másodlagos attribútum." : text + ".";
 }
 
+// keys_line: the schema's keys, the first KEYS_SHOWN of them where there are more, and how many
+// more there are, or at least, where their search stopped
+static std::string keys_line(const Exam &e)
+{
+    std::vector<Attrs> shown(
+        e.keys.begin(), e.keys.begin() + static_cast<long>(std::min(e.keys.size(), KEYS_SHOWN)));
+    std::string line = (e.keys.size() == 1 ? "Kulcs: " : "Kulcsok: ") + sets_text(shown);
+    size_t more = e.keys.size() - shown.size();
+    if (e.keys_stopped)
+        return line + " … és legalább " + std::to_string(more) + " további kulcs";
+    return more > 0 ? line + " … és még " + std::to_string(more) + " kulcs" : line;
+}
+
 std::vector<std::vector<std::string>> exam_parts(const Exam &e)
 {
     std::vector<std::vector<std::string>> parts;
     if (!e.keys_known)
         parts.push_back({"Kulcsok: " + untold(e.key_span)});
     else
-        parts.push_back({(e.keys.size() == 1 ? "Kulcs: " : "Kulcsok: ") + sets_text(e.keys)});
+        parts.push_back({keys_line(e)});
     std::vector<std::string> forms = {"Normálformák:"};
     for (int r = 1; r < sorm; r++)
         forms.push_back(form_line(r, e.forms[r - 1]));

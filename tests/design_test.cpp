@@ -121,24 +121,48 @@ TEST_F(Run, ExamOfTextbookCases)
          "\nMinimális fedés: C->B; B->D; A->C; C->A\n"
          "Javaslat (3NF-szintézis): r1 = A,B,C; r2 = B,D; r3 = A,E\n"
          "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
-        // A cycle of 26 attributes: every one of them is a key, and the search for keys ranges
-        // over them all, past the budget; the component of two still gets its form, the whole
-        // one does not, and the suggestion needs no key (its components hold one).
+        // A cycle of 26 attributes: every one of them is a key, found from one another, a
+        // dependency at a time; the search of the whole component's subsets ranges over them
+        // all, past the budget; the component of two still gets its form, and the suggestion
+        // needs no key (its components hold one).
         {"past_the_budget", chain('Z', true, false, "A,B", "A,B->C\n"),
-         "\nKulcsok: nem vizsgálható: túl sok részhalmaz (26 attribútum)\n"
+         "\nKulcsok: {A}, {B}, {C}, {D}, {E}, {F}, {G}, {H}, {I}, {J}, {K}, {L}, {M}, {N}, {O}, "
+         "{P}, {Q}, {R}, {S}, {T}, {U}, {V}, {W}, {X}, {Y}, {Z}\n"
          "\nNormálformák:\n"
          "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z: nem vizsgálható: túl sok "
          "részhalmaz (26 attribútum)\n"
          "r2 = A,B: kulcsok: {A}, {B}; BCNF.\n"},
-        // A chain of fifteen, its dependencies each a pass after the one before, and Z, the one
-        // key, before it: the search of the chain's subsets can pay for a pass a subset, not for
-        // the passes they take and the dependencies each looks at, and stops on the way.
-        {"past_the_budget_on_the_way", chain('O', false, true, "Z,A", "Z->A\n"),
+        // A chain of sixteen, its dependencies each a pass after the one before, and Z, the one
+        // key, before it: the search of the fifteen on a left side (P is on none) can pay for a
+        // pass a subset, not for the passes they take and the dependencies each looks at, and
+        // stops on the way.
+        {"past_the_budget_on_the_way", chain('P', false, true, "Z,A", "Z->A\n"),
          "\nKulcs: {Z}\n"
          "\nNormálformák:\n"
-         "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O: nem vizsgálható: túl sok részhalmaz (15 "
+         "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P: nem vizsgálható: túl sok részhalmaz (15 "
          "attribútum)\n"
          "r2 = Z,A: kulcs: {Z}; BCNF.\n"},
+        // Two readings that are easy to get wrong, with the search among the attributes on a
+        // left side: A and B stand only on left sides that reach outside r1, and r1 is below 2NF
+        // all the same; C is in no key of r1, though no dependency inside r1 names it.
+        {"left_sides_outside_the_component", "A,B,C,E\nA,D\n\nB->D\nA,D->C\n",
+         "\nKulcs: {A,B,E}\n"
+         "\nNormálformák:\n"
+         "r1 = A,B,C,E: kulcs: {A,B,E}; 1NF, de nem 2NF: A,B->C sérti, mert {A,B} valódi része "
+         "egy kulcsnak ({A,B,E}), és C másodlagos attribútum.\n"
+         "r2 = A,D: kulcs: {A,D}; BCNF.\n"
+         "\nMinimális fedés: B->D; A,D->C\n"
+         "Javaslat (3NF-szintézis): r1 = B,D; r2 = A,C,D; r3 = A,B,E\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+        {"determined_through_another_component", "A,B,C\nA,D\n\nA->D\nD->C\n",
+         "\nKulcs: {A,B}\n"
+         "\nNormálformák:\n"
+         "r1 = A,B,C: kulcs: {A,B}; 1NF, de nem 2NF: A->C sérti, mert {A} valódi része egy "
+         "kulcsnak ({A,B}), és C másodlagos attribútum.\n"
+         "r2 = A,D: kulcs: {A}; BCNF.\n"
+         "\nMinimális fedés: A->D; D->C\n"
+         "Javaslat (3NF-szintézis): r1 = A,D; r2 = C,D; r3 = A,B\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
         // The same as a cycle: every attribute of it a key, looked at again for each subset.
         {"past_the_budget_by_its_keys", chain('O', true, true, "Z,A", "Z->A\n"),
          "\nKulcs: {Z}\n"
@@ -154,6 +178,68 @@ TEST_F(Run, ExamOfTextbookCases)
         ASSERT_GE(verdict, 0);
         EXPECT_EQ(exam_text(verdict), c.want);
     }
+}
+
+// Shapes whose subsets are too many to go through, answered whole all the same: the keys found
+// from one another a dependency at a time, the forms searched only among the attributes that
+// stand on a left side. More than fifty keys are listed to the fiftieth, and counted.
+TEST_F(Run, ExamAnswersWhatSubsetsCantPayFor)
+{
+    auto names = [](const char *prefix, int from, int to) {
+        std::string s;
+        for (int i = from; i < to; i++)
+            s += std::string(s.empty() ? "" : ",") + prefix + std::to_string(i);
+        return s;
+    };
+    // pairs: n codes and names that determine each other, and the others given
+    auto pairs = [&](int n, const std::string &others, const std::string &components) {
+        std::string deps;
+        for (int i = 0; i < n; i++)
+            deps += "K" + std::to_string(i) + "->N" + std::to_string(i) + "\nN" +
+                    std::to_string(i) + "->K" + std::to_string(i) + "\n";
+        return names("K", 0, n) + "," + names("N", 0, n) + others + "\n" + components + "\n" + deps;
+    };
+    // A cycle of sixteen, each attribute determining the next, split into eight components of two.
+    std::string cycle16;
+    for (char c = 'A'; c < 'P'; c += 2)
+        cycle16 += std::string(1, c) + "," + char(c + 1) + "\n";
+    cycle16 += "\n";
+    for (char c = 'A'; c <= 'P'; c++)
+        cycle16 += std::string(1, c) + "->" + (c == 'P' ? 'A' : char(c + 1)) + "\n";
+    struct Case {
+        const char *name;
+        std::string input;
+        const char *keys; // the keys' line, or its start
+    };
+    const std::vector<Case> cases = {
+        {"eighteen attributes and no dependency", names("A", 1, 19) + "\n\n",
+         "Kulcs: {A1,A2,A3,A4,A5,A6,A7,A8,A9,A10,A11,A12,A13,A14,A15,A16,A17,A18}"},
+        {"twenty under a chain of three", names("A", 1, 21) + "\n\nA1->A2\nA2->A3\nA3->A4\n",
+         "Kulcs: {A1,A5,"},
+        {"seventeen under two pairs", names("A", 1, 18) + "\n\nA1->A2\nA2->A1\nA3->A4\nA4->A3\n",
+         "Kulcsok: {A1,A3,"},
+        {"nineteen under left sides of two names", names("A", 1, 20) + "\n\nA1,A2->A3\nA3,A4->A5\n",
+         "Kulcs: {A1,A2,A4,"},
+        {"five pairs and a few others", pairs(5, ",X,Y", "") + "X->Y\n",
+         "Kulcsok: {K0,K1,K2,K3,K4,X}"},
+        {"a cycle of sixteen in eight components of two", cycle16, "Kulcsok: {A}, {B}, {C}"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(load(c.input));
+        int verdict = vm_e();
+        ASSERT_GE(verdict, 0);
+        std::string text = exam_text(verdict);
+        EXPECT_EQ(text.find("nem vizsgálható"), std::string::npos) << text;
+        EXPECT_EQ(text.find("\n" + std::string(c.keys)), 0u) << text;
+    }
+    // Six pairs: 64 keys, fifty listed in the order of sets, the rest counted.
+    ASSERT_TRUE(load(pairs(6, "", "")));
+    std::vector<std::vector<std::string>> parts = exam_parts(exam(vm_e()));
+    EXPECT_EQ(parts[0][0].rfind("Kulcsok: {K0,K1,K2,K3,K4,K5}, {K0,K1,K2,K3,K4,N5}, ", 0), 0u);
+    const std::string more = " … és még 14 kulcs";
+    EXPECT_EQ(parts[0][0].substr(parts[0][0].size() - more.size()), more);
+    EXPECT_EQ(std::count(parts[0][0].begin(), parts[0][0].end(), '{'), 50);
 }
 
 using Set = uint64_t;
@@ -292,7 +378,7 @@ TEST_F(Run, ExamAgreesWithBruteForce)
     int below[5] = {}, suggested = 0;
     for (int iter = 0; iter < 1500; iter++) {
         SCOPED_TRACE(iter);
-        int attrs = 1 + static_cast<int>(gen() % 7);
+        int attrs = 1 + static_cast<int>(gen() % 9);
         Set all = (Set(1) << (attrs + 1)) - 2;
         // One component of every attribute, or random ones and one of the attributes they miss.
         std::vector<Set> comps = {all};
