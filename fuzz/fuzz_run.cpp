@@ -79,6 +79,7 @@ static bool own_markup(const std::string &page)
                                                "section id=\"exam\"",
                                                "table class=\"forms\"",
                                                "table class=\"synthesis\"",
+                                               "table class=\"bcnf\"",
                                                "table class=\"tableau cont\"",
                                                "td class=\"nf\"",
                                                "/p",

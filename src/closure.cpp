@@ -192,6 +192,11 @@ bool preserves(const std::vector<Attrs> &parts)
     return true;
 }
 
+Attrs projected_again(Attrs x, const std::vector<Attrs> &parts)
+{
+    return projected_by(run_sides, x, parts.data(), static_cast<int>(parts.size()));
+}
+
 // two_part_lossless: for two components, 1 when the closure of their common attributes holds
 // the rest of one of them, else 0
 int two_part_lossless()

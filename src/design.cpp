@@ -231,6 +231,8 @@ Form normal_form(Attrs s)
                     break;
                 }
     }
+    if (bcnf)
+        f.bx = bcnf->first;
     if (!bcnf) {
         f.nf = 4;
     } else if (!third) {
@@ -267,12 +269,16 @@ static bool follows(const std::vector<std::pair<Attrs, int>> &cover, size_t i)
 static bool minimal_cover(Exam &e)
 {
     std::vector<std::pair<Attrs, int>> &cover = e.cover;
-    // Right sides split, in the order of the file.
+    // Right sides split, in the order of the file, each attribute once.
     for (int d = 0; d < fd_count; d++) {
-        Attrs lhs = side_set(lhs_cols[d]), rhs = side_set(rhs_cols[d]);
-        for (int c = 1; c < oszlm; c++)
-            if (rhs >> c & 1)
-                cover.push_back({lhs, c});
+        Attrs lhs = side_set(lhs_cols[d]), split = 0;
+        for (const int *c = rhs_cols[d]; *c != 0; c++) {
+            if (split >> *c & 1)
+                continue;
+            split |= bit(*c);
+            cover.push_back({lhs, *c});
+            e.cover_from.push_back(d);
+        }
     }
     // Left sides shrunk from their first column: every set of dependencies on the way is
     // equivalent to the file's, so that the file's closures serve.
@@ -284,9 +290,10 @@ static bool minimal_cover(Exam &e)
         return false;
     // Dependencies that follow from the rest dropped, from the first.
     for (size_t i = 0; i < cover.size() && !over();) {
-        if (follows(cover, i))
+        if (follows(cover, i)) {
             cover.erase(cover.begin() + static_cast<long>(i));
-        else
+            e.cover_from.erase(e.cover_from.begin() + static_cast<long>(i));
+        } else
             i++;
     }
     if (over())
@@ -332,6 +339,24 @@ static bool chased(const std::vector<Attrs> &parts)
     });
 }
 
+// breaks_bcnf: x determines more of s than itself, and not all of it
+static bool breaks_bcnf(Attrs x, Attrs s)
+{
+    Attrs reach = closed(x) & s;
+    return (reach & ~x) != 0 && reach != s;
+}
+
+// lossless_parts: a join of parts is lossless, by the chase on a tableau of the program's bounds,
+// beyond them by a part that holds a key
+static bool lossless_parts(const std::vector<Attrs> &parts)
+{
+    Attrs all = every_attribute();
+    return parts.size() <= ROWS - 2 ? chased(parts)
+                                    : std::any_of(parts.begin(), parts.end(), [all](Attrs p) {
+                                          return (closure_again(p) & all) == all;
+                                      });
+}
+
 // synthesis: the 3NF synthesis from the cover into e; false where the budget can't pay for it or
 // for its checks
 static bool synthesis(Exam &e)
@@ -369,10 +394,7 @@ static bool synthesis(Exam &e)
     }
     // Its own checks: the chase for a tableau the size of the file's, beyond that the key it
     // holds; the projections; the form of each component.
-    e.lossless = parts.size() <= ROWS - 2 ? chased(parts)
-                                          : std::any_of(parts.begin(), parts.end(), [all](Attrs p) {
-                                                return (closure_again(p) & all) == all;
-                                            });
+    e.lossless = lossless_parts(parts);
     e.span = count(all);
     if (!affords(static_cast<double>(parts.size()) * fd_count))
         return false;
@@ -388,6 +410,79 @@ static bool synthesis(Exam &e)
     return true;
 }
 
+// first_witness: the first X ⊆ s in the order of sets that keeps s from BCNF into x, 0 where s is
+// in BCNF; the search is the forms' (among the attributes on a left side), but stops at the
+// first X it finds. False where the budget ends first.
+static bool first_witness(Attrs s, Attrs &x)
+{
+    x = 0;
+    for (Subsets sub(s & on_left()); sub.next();) {
+        if (breaks_bcnf(sub.now, s)) {
+            x = sub.now;
+            return true;
+        }
+        if (over())
+            return false;
+    }
+    return true;
+}
+
+/* bcnf: the BCNF decomposition into e, as textbooks make it: from the schema, while a part S is
+   not in BCNF (the first in the order of the parts), the first X ⊆ S in the order of sets that
+   determines more of S than itself without being a superkey splits S into X⁺ ∩ S and X with what
+   X⁺ misses of S, the two in S's place. On the whole schema the first such X is a left side of
+   the file (a smaller X within any other breaks it too), so that no subsets are searched there.
+   Its result is checked: lossless by the chase, every part in BCNF, and the cover's dependencies
+   that it doesn't preserve. False where the budget can't pay for a part's search. */
+static bool bcnf(Exam &e)
+{
+    Attrs all = every_attribute();
+    std::vector<Attrs> &parts = e.bcnf_parts;
+    parts = {all};
+    Attrs first = 0;
+    for (int d = 0; d < fd_count; d++) {
+        Attrs x = side_set(lhs_cols[d]);
+        if (breaks_bcnf(x, all) && (first == 0 || before(x, first)))
+            first = x;
+    }
+    e.bcnf_due = first != 0;
+    if (!e.bcnf_due)
+        return true;
+    e.bcnf_span = count(all);
+    if (!e.cover_known)
+        return false;
+    for (size_t i = 0; i < parts.size();) {
+        Attrs s = parts[i], x = s == all ? first : 0;
+        if (s != all && !first_witness(s, x)) {
+            e.bcnf_span = count(s & on_left());
+            return false;
+        }
+        if (x == 0) {
+            i++;
+            continue;
+        }
+        Attrs reach = closed(x) & s;
+        BcnfStep step = {s, x, reach & ~x, reach, x | (s & ~reach)};
+        e.bcnf_steps.push_back(step);
+        parts[i] = step.first;
+        parts.insert(parts.begin() + static_cast<long>(i) + 1, step.second);
+        // The parts before i are in BCNF already: the search goes on from i.
+    }
+    e.bcnf_lossless = lossless_parts(parts);
+    e.bcnf_all = true;
+    for (Attrs p : parts) {
+        Form f = normal_form(p);
+        e.bcnf_span = f.span;
+        if (!f.known)
+            return false;
+        e.bcnf_all = e.bcnf_all && f.nf == 4;
+    }
+    for (size_t i = 0; i < e.cover.size(); i++)
+        if ((projected_again(e.cover[i].first, parts) >> e.cover[i].second & 1) == 0)
+            e.bcnf_lost.push_back(i);
+    return true;
+}
+
 Exam exam(int verdict)
 {
     Exam e;
@@ -396,15 +491,16 @@ Exam exam(int verdict)
     schema_keys(e);
     for (int r = 1; r < sorm; r++)
         e.forms.push_back(normal_form(component(r)));
-    // A better decomposition is offered where this one is lossy, loses a dependency, or has a
-    // component below 3NF.
+    // The cover on every run; a better decomposition offered where this one is lossy, loses a
+    // dependency, or has a component below 3NF.
     e.kept = all_preserved();
     e.asked = verdict != 1 || !e.kept ||
               std::any_of(e.forms.begin(), e.forms.end(),
                           [](const Form &f) { return f.known && f.nf < 3; });
-    if (e.asked) {
-        e.span = count(every_attribute());
-        e.suggested = minimal_cover(e) && synthesis(e);
-    }
+    e.span = count(every_attribute());
+    minimal_cover(e);
+    if (e.asked)
+        e.suggested = e.cover_known && synthesis(e);
+    e.bcnf_known = bcnf(e);
     return e;
 }

@@ -30,11 +30,11 @@ static const char STYLE[] =
     "#summary{border:2px solid #000;padding:0 1em;margin:1em 0}\n"
     "#summary p{margin:.3em 0}\n"
     "#summary p:first-child{font-weight:bold}\n"
-    "table.forms,table.synthesis{border-collapse:collapse;margin:.5em 0}\n"
-    "table.forms td,table.synthesis th,table.synthesis td{border:1px solid #666;"
-    "padding:.15em .6em;text-align:left}\n"
+    "table.forms,table.synthesis,table.bcnf{border-collapse:collapse;margin:.5em 0}\n"
+    "table.forms td,table.synthesis th,table.synthesis td,table.bcnf th,table.bcnf td{"
+    "border:1px solid #666;padding:.15em .6em;text-align:left}\n"
     "td.nf{font-weight:bold;white-space:nowrap}\n"
-    "table.forms td,table.synthesis td{overflow-wrap:anywhere}\n"
+    "table.forms td,table.synthesis td,table.bcnf td{overflow-wrap:anywhere}\n"
     "table.tableau.cont{margin-top:-.2em}\n"
     "@page{size:A4 portrait;margin:15mm}\n"
     "@media print{body{max-width:none;margin:0;padding:0}pre{background:#fff}"
@@ -254,8 +254,19 @@ static void table_html(std::ostream &out, const std::string (*cells)[COLS],
     out << s;
 }
 
-// exam_html: the keys, the forms, each also as its short name, and the suggestion, where due, also
-// as a table of its components
+// parts_table: the components of a decomposition as a table of class cls, by number
+static std::string parts_table(const char *cls, const std::vector<Attrs> &parts)
+{
+    std::string s = std::string("<table class=\"") + cls + "\">\n";
+    for (size_t k = 0; k < parts.size(); k++)
+        s += "<tr><th>(" + std::to_string(k + 1) + ")</th><td>" + escaped(set_text(parts[k])) +
+             "</td></tr>\n";
+    return s + "</table>\n";
+}
+
+// exam_html: the keys, the forms, each also as its short name, the cover, the suggestion where
+// due, and the BCNF decomposition; the suggestion and the decomposition's result also as tables
+// of their components
 static std::string exam_html(const Exam &e)
 {
     std::vector<std::vector<std::string>> parts = exam_parts(e);
@@ -267,15 +278,15 @@ static std::string exam_html(const Exam &e)
              (f.known ? form_name(f.nf) : "?") + "</td></tr>\n";
     }
     s += "</table>\n";
-    for (size_t i = 0; parts.size() > 2 && i < parts[2].size(); i++) {
-        s += lines_html({parts[2][i]});
-        if (!e.suggested || parts[2][i].rfind("Javaslat", 0) != 0)
-            continue;
-        s += "<table class=\"synthesis\">\n";
-        for (size_t k = 0; k < e.parts.size(); k++)
-            s += "<tr><th>r" + std::to_string(k + 1) + "</th><td>" + escaped(set_text(e.parts[k])) +
-                 "</td></tr>\n";
-        s += "</table>\n";
+    for (const std::string &line : parts[2]) {
+        s += lines_html({line});
+        if (e.suggested && line.rfind("Javaslat", 0) == 0)
+            s += parts_table("synthesis", e.parts);
+    }
+    for (const std::string &line : parts[3]) {
+        s += lines_html({line});
+        if (line.rfind("BCNF-eredmény", 0) == 0)
+            s += parts_table("bcnf", e.bcnf_parts);
     }
     return s + "</section>\n";
 }

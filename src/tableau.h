@@ -185,6 +185,8 @@ Attrs closure_again(Attrs x); // x's closure under them, in that run
 long long closure_looks();    // the closures of that run and the dependencies they looked at
 bool preserves(const std::vector<Attrs> &parts); // the projections onto the components of parts
                                                  // imply every dependency, in that run
+Attrs projected_again(Attrs x, const std::vector<Attrs> &parts); // x's closure under those
+                                                                 // projections, in that run
 
 // design.cpp
 const long long EXAM_LOOKS = 1 << 20; // the work of the exam's searches, at most: closures and
@@ -198,6 +200,12 @@ struct Form {                         // a component's normal form
     int nf = 0;                       // 4 for BCNF, else 3, 2 or 1
     Attrs x = 0, y = 0;               // below BCNF, the dependency X->Y that keeps it from the next
     Attrs key = 0;                    // below 2NF, the key that X is a proper part of
+    Attrs bx = 0;                     // below BCNF, the first X, in the order of sets, that
+                                      // determines more of it than X without being a superkey
+};
+struct BcnfStep {        // a step of the BCNF decomposition: part s split along x->y
+    Attrs s, x, y;       // the part, the left side, what x determines in s besides itself
+    Attrs first, second; // the two parts it becomes: x with y, and x with the rest of s
 };
 struct Exam {                  // the rest of the exam question
     bool keys_known = false;   // the schema's keys, found within the budget
@@ -210,9 +218,18 @@ struct Exam {                  // the rest of the exam question
     int span = 0;              // where it can't be given, the attributes of the search it needs
     bool cover_known = false;  // the minimal cover, found within the budget
     std::vector<std::pair<Attrs, int>> cover; // its dependencies X->A, A a column
+    std::vector<int> cover_from;              // the file's dependency that each comes from
     bool suggested = false;                   // the synthesis and its checks were made
     std::vector<Attrs> parts;                 // its components
     bool lossless = false, preserving = false, third = false; // what its checks found
+    bool bcnf_due = false;            // the schema is not in BCNF: a decomposition is due
+    bool bcnf_known = false;          // and was made within the budget
+    int bcnf_span = 0;                // where not, the attributes of the search it needs
+    std::vector<BcnfStep> bcnf_steps; // its steps
+    std::vector<Attrs> bcnf_parts;    // its parts
+    bool bcnf_lossless = false, bcnf_all = false; // what its checks found: lossless by the
+                                                  // chase, every part in BCNF
+    std::vector<size_t> bcnf_lost; // the dependencies of the cover that it doesn't preserve
 };
 Attrs every_attribute();   // the set of every attribute column
 Form normal_form(Attrs s); // the normal form of component s

@@ -40,7 +40,8 @@ size_t width(std::string_view text)
 // between two of them
 static bool listing(const std::string &line)
 {
-    for (const char *label : {"Oszlopok:", "Sorok:", "Jelek:", "Minimális fedés:", "Javaslat "})
+    for (const char *label :
+         {"Oszlopok:", "Sorok:", "Jelek:", "Minimális fedés:", "Javaslat ", "BCNF-eredmény:"})
         if (line.rfind(label, 0) == 0)
             return true;
     return false;
@@ -502,6 +503,22 @@ static std::string dep_text(Attrs x, Attrs y)
     return set_names(x) + "->" + set_names(y);
 }
 
+// cover_text: dependency i of the cover with the names in the order the file wrote them: its
+// left side as what is left of its dependency's, its right side one name of it
+static std::string cover_text(const Exam &e, size_t i)
+{
+    const auto &[x, a] = e.cover[i];
+    std::string text;
+    Attrs named = 0;
+    for (const int *c = lhs_cols[e.cover_from[i]]; *c != 0; c++) {
+        if ((x >> *c & 1) == 0 || (named >> *c & 1) != 0)
+            continue;
+        named |= Attrs(1) << *c;
+        text += (text.empty() ? "" : ",") + shown(tabla[0][*c]);
+    }
+    return text + "->" + shown(tabla[0][a]);
+}
+
 // untold: in place of an answer that the budget could not pay for, why
 static std::string untold(int span)
 {
@@ -532,6 +549,48 @@ std::string form_line(int r, const Form &f)
     return f.nf == 2 ? text + ", és " + set_names(f.y) + " másodlagos attribútum." : text + ".";
 }
 
+// parts_text: the components of a suggestion by number: "(1) B,C; (2) C,D,E"
+static std::string parts_text(const std::vector<Attrs> &parts)
+{
+    std::string text;
+    for (size_t i = 0; i < parts.size(); i++)
+        text += (i > 0 ? "; (" : "(") + std::to_string(i + 1) + ") " + set_names(parts[i]);
+    return text;
+}
+
+// bcnf_lines: the BCNF decomposition, a line a step, and its result with what it keeps
+static std::vector<std::string> bcnf_lines(const Exam &e)
+{
+    if (!e.bcnf_due)
+        return {"BCNF-felbontás: a séma BCNF-ben van, nem kell bontani."};
+    if (!e.bcnf_known)
+        return {"BCNF-felbontás: " + untold(e.bcnf_span)};
+    std::vector<std::string> lines = {"BCNF-felbontás:"};
+    for (size_t k = 0; k < e.bcnf_steps.size(); k++) {
+        const BcnfStep &s = e.bcnf_steps[k];
+        std::string dep = dep_text(s.x, s.y);
+        lines.push_back(std::to_string(k + 1) + ". lépés: " + set_names(s.s) + " szétbontva " +
+                        article(dep) + " " + dep + " mentén (" + set_text(s.x) +
+                        " nem szuperkulcs): " + set_names(s.first) + " és " + set_names(s.second) +
+                        ".");
+    }
+    std::string result = "BCNF-eredmény: " + parts_text(e.bcnf_parts);
+    if (!e.bcnf_lossless || !e.bcnf_all) {
+        lines.push_back(result);
+        lines.push_back("Ez a felbontás hibás: nem teljesíti a BCNF-felbontás ígéretét.");
+        return lines;
+    }
+    if (e.bcnf_lost.empty()) {
+        lines.push_back(result + "; veszteségmentes, függőségőrző.");
+        return lines;
+    }
+    result += "; veszteségmentes, de nem függőségőrző: elvész ";
+    for (size_t k = 0; k < e.bcnf_lost.size(); k++)
+        result += (k > 0 ? "; " : "") + cover_text(e, e.bcnf_lost[k]);
+    lines.push_back(result + ".");
+    return lines;
+}
+
 // keys_line: the schema's keys, the first KEYS_SHOWN of them where there are more, and how many
 // more there are, or at least, where their search stopped
 static std::string keys_line(const Exam &e)
@@ -556,24 +615,21 @@ std::vector<std::vector<std::string>> exam_parts(const Exam &e)
     for (int r = 1; r < sorm; r++)
         forms.push_back(form_line(r, e.forms[r - 1]));
     parts.push_back(forms);
-    if (!e.asked)
-        return parts;
     std::vector<std::string> better;
-    if (e.cover_known) {
-        std::string cover = "Minimális fedés: ";
-        for (size_t i = 0; i < e.cover.size(); i++)
-            cover +=
-                (i > 0 ? "; " : "") + dep_text(e.cover[i].first, Attrs(1) << e.cover[i].second);
-        better.push_back(e.cover.empty() ? cover + "nincs függőség" : cover);
-    }
+    std::string cover = "Minimális fedés: ";
+    if (!e.cover_known)
+        cover += untold(__builtin_popcountll(every_attribute()));
+    for (size_t i = 0; i < e.cover.size(); i++)
+        cover += (i > 0 ? "; " : "") + cover_text(e, i);
+    better.push_back(e.cover_known && e.cover.empty() ? cover + "nincs függőség" : cover);
     std::string synthesis = "Javaslat (3NF-szintézis): ";
-    if (!e.suggested) {
+    if (!e.asked) {
+        // nothing more is due
+    } else if (!e.suggested) {
         better.push_back(synthesis + untold(e.span));
     } else {
-        for (size_t i = 0; i < e.parts.size(); i++)
-            synthesis +=
-                (i > 0 ? "; r" : "r") + std::to_string(i + 1) + " = " + set_names(e.parts[i]);
-        better.push_back(synthesis);
+        // Its components by number, so that no line mixes them with the file's r1, r2, ….
+        better.push_back(synthesis + parts_text(e.parts));
         // The program's own suggestion is checked as the file's decomposition is.
         better.push_back(e.lossless && e.preserving && e.third
                              ? "Ez a felbontás veszteségmentes, függőségőrző, és minden "
@@ -581,6 +637,7 @@ std::vector<std::vector<std::string>> exam_parts(const Exam &e)
                              : "Ez a felbontás hibás: nem teljesíti a szintézis ígéretét.");
     }
     parts.push_back(better);
+    parts.push_back(bcnf_lines(e));
     return parts;
 }
 

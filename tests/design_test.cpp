@@ -62,19 +62,27 @@ TEST_F(Run, ExamOfTextbookCases)
          "r4 = C,D,E: kulcsok: {D,E}, {E,C}; 3NF, de nem BCNF: C->D sérti, mert {C} nem "
          "szuperkulcs.\n"
          "r5 = A,E: kulcs: {A,E}; BCNF.\n"
-         "\nMinimális fedés: A->C; B->C; C->D; D,E->C; E,C->A\n"
-         "Javaslat (3NF-szintézis): r1 = B,C; r2 = D,E,C; r3 = A,E,C; r4 = B,E\n"
-         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+         "\nMinimális fedés: A->C; B->C; C->D; D,E->C; C,E->A\n"
+         "Javaslat (3NF-szintézis): (1) B,C; (2) D,E,C; (3) A,E,C; (4) B,E\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+         "\nBCNF-felbontás:\n"
+         "1. lépés: A,D,B,E,C szétbontva az A->D,C mentén ({A} nem szuperkulcs): A,D,C és A,B,E.\n"
+         "2. lépés: A,D,C szétbontva a C->D mentén ({C} nem szuperkulcs): D,C és A,C.\n"
+         "BCNF-eredmény: (1) D,C; (2) A,C; (3) A,B,E; veszteségmentes, de nem függőségőrző: elvész "
+         "B->C; D,E->C; C,E->A.\n"},
         // A transitive dependency (Elmasri–Navathe, EMP_DEPT): the whole schema as one
         // component, in 2NF but not 3NF.
         {"transitive", "A,B,C,D\n\nA,B->C\nC->D\n",
          "\nKulcs: {A,B}\n"
          "\nNormálformák:\n"
-         "r1 = A,B,C,D: kulcs: {A,B}; 2NF, de nem 3NF: C->D sérti, mert {C} nem szuperkulcs, és "
-         "D másodlagos attribútum.\n"
+         "r1 = A,B,C,D: kulcs: {A,B}; 2NF, de nem 3NF: C->D sérti, mert {C} nem szuperkulcs, és D "
+         "másodlagos attribútum.\n"
          "\nMinimális fedés: A,B->C; C->D\n"
-         "Javaslat (3NF-szintézis): r1 = A,B,C; r2 = C,D\n"
-         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+         "Javaslat (3NF-szintézis): (1) A,B,C; (2) C,D\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+         "\nBCNF-felbontás:\n"
+         "1. lépés: A,B,C,D szétbontva a C->D mentén ({C} nem szuperkulcs): C,D és A,B,C.\n"
+         "BCNF-eredmény: (1) C,D; (2) A,B,C; veszteségmentes, függőségőrző.\n"},
         // A partial dependency (Elmasri–Navathe, EMP_PROJ): below 2NF.
         {"partial", "A,B,C\nA,B\n\nB->C\n",
          "\nKulcs: {A,B}\n"
@@ -83,15 +91,24 @@ TEST_F(Run, ExamOfTextbookCases)
          "kulcsnak ({A,B}), és C másodlagos attribútum.\n"
          "r2 = A,B: kulcs: {A,B}; BCNF.\n"
          "\nMinimális fedés: B->C\n"
-         "Javaslat (3NF-szintézis): r1 = B,C; r2 = A,B\n"
-         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+         "Javaslat (3NF-szintézis): (1) B,C; (2) A,B\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+         "\nBCNF-felbontás:\n"
+         "1. lépés: A,B,C szétbontva a B->C mentén ({B} nem szuperkulcs): B,C és A,B.\n"
+         "BCNF-eredmény: (1) B,C; (2) A,B; veszteségmentes, függőségőrző.\n"},
         // Street, city and zip code (Ullman–Widom): 3NF, never BCNF without losing a
         // dependency; nothing is suggested for a lossless, preserving decomposition in 3NF.
         {"street_city_zip", "Street,City,Zip\n\nStreet,City->Zip\nZip->City\n",
          "\nKulcsok: {Street,City}, {Street,Zip}\n"
          "\nNormálformák:\n"
-         "r1 = Street,City,Zip: kulcsok: {Street,City}, {Street,Zip}; 3NF, de nem BCNF: "
-         "Zip->City sérti, mert {Zip} nem szuperkulcs.\n"},
+         "r1 = Street,City,Zip: kulcsok: {Street,City}, {Street,Zip}; 3NF, de nem BCNF: Zip->City "
+         "sérti, mert {Zip} nem szuperkulcs.\n"
+         "\nMinimális fedés: Street,City->Zip; Zip->City\n"
+         "\nBCNF-felbontás:\n"
+         "1. lépés: Street,City,Zip szétbontva a Zip->City mentén ({Zip} nem szuperkulcs): "
+         "City,Zip és Street,Zip.\n"
+         "BCNF-eredmény: (1) City,Zip; (2) Street,Zip; veszteségmentes, de nem függőségőrző: "
+         "elvész Street,City->Zip.\n"},
         // A redundant dependency and a left side that shrinks (Garcia-Molina–Ullman–Widom):
         // A->C follows from A->B, B->C; A,B->D shrinks to A->D.
         {"cover_drops_and_shrinks", "A,B\nC,D\n\nA->B\nB->C\nA->C\nA,B->D\n",
@@ -100,8 +117,11 @@ TEST_F(Run, ExamOfTextbookCases)
          "r1 = A,B: kulcs: {A}; BCNF.\n"
          "r2 = C,D: kulcs: {C,D}; BCNF.\n"
          "\nMinimális fedés: A->B; B->C; A->D\n"
-         "Javaslat (3NF-szintézis): r1 = A,B,D; r2 = B,C\n"
-         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+         "Javaslat (3NF-szintézis): (1) A,B,D; (2) B,C\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+         "\nBCNF-felbontás:\n"
+         "1. lépés: A,B,C,D szétbontva a B->C mentén ({B} nem szuperkulcs): B,C és A,B,D.\n"
+         "BCNF-eredmény: (1) B,C; (2) A,B,D; veszteségmentes, függőségőrző.\n"},
         // Without a dependency a lossy decomposition gets the whole schema back.
         {"no_dependency", "A,B\nB,C\n\n",
          "\nKulcs: {A,B,C}\n"
@@ -109,8 +129,9 @@ TEST_F(Run, ExamOfTextbookCases)
          "r1 = A,B: kulcs: {A,B}; BCNF.\n"
          "r2 = B,C: kulcs: {B,C}; BCNF.\n"
          "\nMinimális fedés: nincs függőség\n"
-         "Javaslat (3NF-szintézis): r1 = A,B,C\n"
-         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+         "Javaslat (3NF-szintézis): (1) A,B,C\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+         "\nBCNF-felbontás: a séma BCNF-ben van, nem kell bontani.\n"},
         // Two keys of the schema, and a synthesis whose components hold none: the first joins.
         // C->B and C->A make one component; A->C's is within it.
         {"keys_and_a_key_added", "A,B,C,D,E\n\nA->B\nC->B\nB->D\nA->C\nC->A\n",
@@ -119,8 +140,13 @@ TEST_F(Run, ExamOfTextbookCases)
          "r1 = A,B,C,D,E: kulcsok: {A,E}, {C,E}; 1NF, de nem 2NF: A->B sérti, mert {A} valódi "
          "része egy kulcsnak ({A,E}), és B másodlagos attribútum.\n"
          "\nMinimális fedés: C->B; B->D; A->C; C->A\n"
-         "Javaslat (3NF-szintézis): r1 = A,B,C; r2 = B,D; r3 = A,E\n"
-         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+         "Javaslat (3NF-szintézis): (1) A,B,C; (2) B,D; (3) A,E\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+         "\nBCNF-felbontás:\n"
+         "1. lépés: A,B,C,D,E szétbontva az A->B,C,D mentén ({A} nem szuperkulcs): A,B,C,D és "
+         "A,E.\n"
+         "2. lépés: A,B,C,D szétbontva a B->D mentén ({B} nem szuperkulcs): B,D és A,B,C.\n"
+         "BCNF-eredmény: (1) B,D; (2) A,B,C; (3) A,E; veszteségmentes, függőségőrző.\n"},
         // A cycle of 26 attributes: every one of them is a key, found from one another, a
         // dependency at a time; the search of the whole component's subsets ranges over them
         // all, past the budget; the component of two still gets its form, and the suggestion
@@ -131,7 +157,11 @@ TEST_F(Run, ExamOfTextbookCases)
          "\nNormálformák:\n"
          "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z: nem vizsgálható: túl sok "
          "részhalmaz (26 attribútum)\n"
-         "r2 = A,B: kulcsok: {A}, {B}; BCNF.\n"},
+         "r2 = A,B: kulcsok: {A}, {B}; BCNF.\n"
+         "\nMinimális fedés: A->B; C->D; D->E; E->F; F->G; G->H; H->I; I->J; J->K; K->L; L->M; "
+         "M->N; N->O; O->P; P->Q; Q->R; R->S; S->T; T->U; U->V; V->W; W->X; X->Y; Y->Z; Z->A; "
+         "B->C\n"
+         "\nBCNF-felbontás: a séma BCNF-ben van, nem kell bontani.\n"},
         // A chain of sixteen, its dependencies each a pass after the one before, and Z, the one
         // key, before it: the search of the fifteen on a left side (P is on none) can pay for a
         // pass a subset, not for the passes they take and the dependencies each looks at, and
@@ -141,19 +171,27 @@ TEST_F(Run, ExamOfTextbookCases)
          "\nNormálformák:\n"
          "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P: nem vizsgálható: túl sok részhalmaz (15 "
          "attribútum)\n"
-         "r2 = Z,A: kulcs: {Z}; BCNF.\n"},
+         "r2 = Z,A: kulcs: {Z}; BCNF.\n"
+         "\nMinimális fedés: nem vizsgálható: túl sok részhalmaz (17 attribútum)O->P; N->O; M->N; "
+         "L->M; K->L; J->K; I->J; H->I; G->H; F->G; E->F; D->E; C->D; B->C; A->B; Z->A\n"
+         "\nBCNF-felbontás: nem vizsgálható: túl sok részhalmaz (17 attribútum)\n"},
         // Two readings that are easy to get wrong, with the search among the attributes on a
         // left side: A and B stand only on left sides that reach outside r1, and r1 is below 2NF
         // all the same; C is in no key of r1, though no dependency inside r1 names it.
         {"left_sides_outside_the_component", "A,B,C,E\nA,D\n\nB->D\nA,D->C\n",
          "\nKulcs: {A,B,E}\n"
          "\nNormálformák:\n"
-         "r1 = A,B,C,E: kulcs: {A,B,E}; 1NF, de nem 2NF: A,B->C sérti, mert {A,B} valódi része "
-         "egy kulcsnak ({A,B,E}), és C másodlagos attribútum.\n"
+         "r1 = A,B,C,E: kulcs: {A,B,E}; 1NF, de nem 2NF: A,B->C sérti, mert {A,B} valódi része egy "
+         "kulcsnak ({A,B,E}), és C másodlagos attribútum.\n"
          "r2 = A,D: kulcs: {A,D}; BCNF.\n"
          "\nMinimális fedés: B->D; A,D->C\n"
-         "Javaslat (3NF-szintézis): r1 = B,D; r2 = A,C,D; r3 = A,B,E\n"
-         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+         "Javaslat (3NF-szintézis): (1) B,D; (2) A,C,D; (3) A,B,E\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+         "\nBCNF-felbontás:\n"
+         "1. lépés: A,B,C,E,D szétbontva a B->D mentén ({B} nem szuperkulcs): B,D és A,B,C,E.\n"
+         "2. lépés: A,B,C,E szétbontva az A,B->C mentén ({A,B} nem szuperkulcs): A,B,C és A,B,E.\n"
+         "BCNF-eredmény: (1) B,D; (2) A,B,C; (3) A,B,E; veszteségmentes, de nem függőségőrző: "
+         "elvész A,D->C.\n"},
         {"determined_through_another_component", "A,B,C\nA,D\n\nA->D\nD->C\n",
          "\nKulcs: {A,B}\n"
          "\nNormálformák:\n"
@@ -161,15 +199,21 @@ TEST_F(Run, ExamOfTextbookCases)
          "kulcsnak ({A,B}), és C másodlagos attribútum.\n"
          "r2 = A,D: kulcs: {A}; BCNF.\n"
          "\nMinimális fedés: A->D; D->C\n"
-         "Javaslat (3NF-szintézis): r1 = A,D; r2 = C,D; r3 = A,B\n"
-         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"},
+         "Javaslat (3NF-szintézis): (1) A,D; (2) C,D; (3) A,B\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+         "\nBCNF-felbontás:\n"
+         "1. lépés: A,B,C,D szétbontva az A->C,D mentén ({A} nem szuperkulcs): A,C,D és A,B.\n"
+         "2. lépés: A,C,D szétbontva a D->C mentén ({D} nem szuperkulcs): C,D és A,D.\n"
+         "BCNF-eredmény: (1) C,D; (2) A,D; (3) A,B; veszteségmentes, függőségőrző.\n"},
         // The same as a cycle: every attribute of it a key, looked at again for each subset.
         {"past_the_budget_by_its_keys", chain('O', true, true, "Z,A", "Z->A\n"),
          "\nKulcs: {Z}\n"
          "\nNormálformák:\n"
-         "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O: nem vizsgálható: túl sok részhalmaz (15 "
-         "attribútum)\n"
-         "r2 = Z,A: kulcs: {Z}; BCNF.\n"},
+         "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O: nem vizsgálható: túl sok részhalmaz (15 attribútum)\n"
+         "r2 = Z,A: kulcs: {Z}; BCNF.\n"
+         "\nMinimális fedés: nem vizsgálható: túl sok részhalmaz (16 attribútum)O->A; N->O; M->N; "
+         "L->M; K->L; J->K; I->J; H->I; G->H; F->G; E->F; D->E; C->D; B->C; A->B; Z->A\n"
+         "\nBCNF-felbontás: nem vizsgálható: túl sok részhalmaz (16 attribútum)\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

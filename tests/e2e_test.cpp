@@ -131,6 +131,12 @@ const std::string OVERVIEW_TRACE =
     "Normálformák:\n"
     "r1 = A,B: kulcs: {A,B}; BCNF.\n"
     "r2 = B,C: kulcs: {B}; BCNF.\n"
+    "\n"
+    "Minimális fedés: B->C\n"
+    "\n"
+    "BCNF-felbontás:\n"
+    "1. lépés: A,B,C szétbontva a B->C mentén ({B} nem szuperkulcs): B,C és A,B.\n"
+    "BCNF-eredmény: (1) B,C; (2) A,B; veszteségmentes, függőségőrző.\n"
     "\n";
 
 // setting: the environment variable name, or fallback when it is not set
@@ -669,8 +675,12 @@ const std::vector<Row> &rows()
              "r2 = B,C: kulcs: {B,C}; BCNF.\n"
              "\n"
              "Minimális fedés: A->B\n"
-             "Javaslat (3NF-szintézis): r1 = A,B; r2 = A,C\n"
+             "Javaslat (3NF-szintézis): (1) A,B; (2) A,C\n"
              "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+             "\n"
+             "BCNF-felbontás:\n"
+             "1. lépés: A,B,C szétbontva az A->B mentén ({A} nem szuperkulcs): A,B és A,C.\n"
+             "BCNF-eredmény: (1) A,B; (2) A,C; veszteségmentes, függőségőrző.\n"
              "\n",
          "",
          0,
@@ -733,6 +743,14 @@ const std::vector<Row> &rows()
              "r1 = A,B: kulcs: {A,B}; BCNF.\n"
              "r2 = B,C: kulcs: {B}; BCNF.\n"
              "r3 = C,D: kulcs: {C}; BCNF.\n"
+             "\n"
+             "Minimális fedés: C->D; B->C\n"
+             "\n"
+             "BCNF-felbontás:\n"
+             "1. lépés: A,B,C,D szétbontva a B->C,D mentén ({B} nem szuperkulcs): B,C,D és\n"
+             "    A,B.\n"
+             "2. lépés: B,C,D szétbontva a C->D mentén ({C} nem szuperkulcs): C,D és B,C.\n"
+             "BCNF-eredmény: (1) C,D; (2) B,C; (3) A,B; veszteségmentes, függőségőrző.\n"
              "\n",
          "",
          0,
@@ -779,6 +797,14 @@ const std::vector<Row> &rows()
              "Normálformák:\n"
              "r1 = Student,Course: kulcs: {Student,Course}; BCNF.\n"
              "r2 = Course,Instructor: kulcs: {Course}; BCNF.\n"
+             "\n"
+             "Minimális fedés: Course->Instructor\n"
+             "\n"
+             "BCNF-felbontás:\n"
+             "1. lépés: Student,Course,Instructor szétbontva a Course->Instructor mentén\n"
+             "    ({Course} nem szuperkulcs): Course,Instructor és Student,Course.\n"
+             "BCNF-eredmény: (1) Course,Instructor; (2) Student,Course; veszteségmentes,\n"
+             "    függőségőrző.\n"
              "\n",
          "",
          0,
@@ -879,9 +905,16 @@ const std::vector<Row> &rows()
              "    szuperkulcs.\n"
              "r5 = A,E: kulcs: {A,E}; BCNF.\n"
              "\n"
-             "Minimális fedés: A->C; B->C; C->D; D,E->C; E,C->A\n"
-             "Javaslat (3NF-szintézis): r1 = B,C; r2 = D,E,C; r3 = A,E,C; r4 = B,E\n"
+             "Minimális fedés: A->C; B->C; C->D; D,E->C; C,E->A\n"
+             "Javaslat (3NF-szintézis): (1) B,C; (2) D,E,C; (3) A,E,C; (4) B,E\n"
              "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+             "\n"
+             "BCNF-felbontás:\n"
+             "1. lépés: A,D,B,E,C szétbontva az A->D,C mentén ({A} nem szuperkulcs): A,D,C és\n"
+             "    A,B,E.\n"
+             "2. lépés: A,D,C szétbontva a C->D mentén ({C} nem szuperkulcs): D,C és A,C.\n"
+             "BCNF-eredmény: (1) D,C; (2) A,C; (3) A,B,E; veszteségmentes,\n"
+             "    de nem függőségőrző: elvész B->C; D,E->C; C,E->A.\n"
              "\n",
          "",
          0,
@@ -962,8 +995,12 @@ const std::vector<Row> &rows()
              "r11 = X: kulcs: {X}; BCNF.\n"
              "\n"
              "Minimális fedés: Y->X\n"
-             "Javaslat (3NF-szintézis): r1 = Y,X; r2 = Z,Y\n"
+             "Javaslat (3NF-szintézis): (1) Y,X; (2) Z,Y\n"
              "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+             "\n"
+             "BCNF-felbontás:\n"
+             "1. lépés: Z,Y,X szétbontva az Y->X mentén ({Y} nem szuperkulcs): Y,X és Z,Y.\n"
+             "BCNF-eredmény: (1) Y,X; (2) Z,Y; veszteségmentes, függőségőrző.\n"
              "\n",
          "",
          0,
@@ -1015,8 +1052,12 @@ const std::vector<Row> &rows()
              "r2 = A: kulcs: {A}; BCNF.\n"
              "\n"
              "Minimális fedés: A->B\n"
-             "Javaslat (3NF-szintézis): r1 = A,B; r2 = A,C\n"
+             "Javaslat (3NF-szintézis): (1) A,B; (2) A,C\n"
              "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+             "\n"
+             "BCNF-felbontás:\n"
+             "1. lépés: A,B,C szétbontva az A->B mentén ({A} nem szuperkulcs): A,B és A,C.\n"
+             "BCNF-eredmény: (1) A,B; (2) A,C; veszteségmentes, függőségőrző.\n"
              "\n",
          "",
          0,
@@ -1078,8 +1119,12 @@ const std::vector<Row> &rows()
              "r4 = B: kulcs: {B}; BCNF.\n"
              "\n"
              "Minimális fedés: B->A; A->C\n"
-             "Javaslat (3NF-szintézis): r1 = A,B; r2 = A,C\n"
+             "Javaslat (3NF-szintézis): (1) A,B; (2) A,C\n"
              "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+             "\n"
+             "BCNF-felbontás:\n"
+             "1. lépés: A,C,B szétbontva az A->C mentén ({A} nem szuperkulcs): A,C és A,B.\n"
+             "BCNF-eredmény: (1) A,C; (2) A,B; veszteségmentes, függőségőrző.\n"
              "\n",
          "",
          0,
@@ -1131,6 +1176,15 @@ const std::vector<Row> &rows()
              "r1 = Hallgató_neptunkódja,Tantárgy_kódja: kulcs:\n"
              "    {Hallgató_neptunkódja,Tantárgy_kódja}; BCNF.\n"
              "r2 = Tantárgy_kódja,Oktató_neve: kulcs: {Tantárgy_kódja}; BCNF.\n"
+             "\n"
+             "Minimális fedés: Tantárgy_kódja->Oktató_neve\n"
+             "\n"
+             "BCNF-felbontás:\n"
+             "1. lépés: Hallgató_neptunkódja,Tantárgy_kódja,Oktató_neve szétbontva a\n"
+             "    Tantárgy_kódja->Oktató_neve mentén ({Tantárgy_kódja} nem szuperkulcs):\n"
+             "    Tantárgy_kódja,Oktató_neve és Hallgató_neptunkódja,Tantárgy_kódja.\n"
+             "BCNF-eredmény: (1) Tantárgy_kódja,Oktató_neve;\n"
+             "    (2) Hallgató_neptunkódja,Tantárgy_kódja; veszteségmentes, függőségőrző.\n"
              "\n",
          "",
          0,
@@ -1202,8 +1256,13 @@ const std::vector<Row> &rows()
              "r4 = B,C: kulcs: {B,C}; BCNF.\n"
              "\n"
              "Minimális fedés: A,B->C; C->A\n"
-             "Javaslat (3NF-szintézis): r1 = A,B,C\n"
+             "Javaslat (3NF-szintézis): (1) A,B,C\n"
              "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+             "\n"
+             "BCNF-felbontás:\n"
+             "1. lépés: A,B,C szétbontva a C->A mentén ({C} nem szuperkulcs): A,C és B,C.\n"
+             "BCNF-eredmény: (1) A,C; (2) B,C; veszteségmentes,\n"
+             "    de nem függőségőrző: elvész A,B->C.\n"
              "\n",
          "",
          0,
@@ -1472,6 +1531,13 @@ const std::vector<Row> &rows()
              "Normálformák:\n"
              "r1 = Név,Város: kulcs: {Név,Város}; BCNF.\n"
              "r2 = Város,Irsz: kulcs: {Város}; BCNF.\n"
+             "\n"
+             "Minimális fedés: Város->Irsz\n"
+             "\n"
+             "BCNF-felbontás:\n"
+             "1. lépés: Név,Város,Irsz szétbontva a Város->Irsz mentén ({Város} nem\n"
+             "    szuperkulcs): Város,Irsz és Név,Város.\n"
+             "BCNF-eredmény: (1) Város,Irsz; (2) Név,Város; veszteségmentes, függőségőrző.\n"
              "\n",
          "",
          0,
