@@ -241,6 +241,30 @@ std::string renamed(const std::string &text, char ch)
     return out;
 }
 
+// exam_chain: n attributes, each determining the next (the last the first where closed), in
+// components of size attributes each: keys, forms and a BCNF decomposition for the exam to find
+std::string exam_chain(int n, int size, bool closed)
+{
+    std::string comps, deps;
+    for (int i = 1; i <= n; i++)
+        comps += "A" + std::to_string(i) + (i % size == 0 || i == n ? "\n" : ",");
+    for (int i = 1; i < n + (closed ? 1 : 0); i++)
+        deps += "A" + std::to_string(i) + "->A" + std::to_string(i % n + 1) + "\n";
+    return comps + "\n" + deps;
+}
+
+// exam_pairs: n codes and names that determine each other, each pair a component
+std::string exam_pairs(int n)
+{
+    std::string comps, deps;
+    for (int i = 0; i < n; i++) {
+        std::string k = "K" + std::to_string(i), m = "N" + std::to_string(i);
+        comps += k + "," + m + "\n";
+        deps += k + "->" + m + "\n" + m + "->" + k + "\n";
+    }
+    return comps + "\n" + deps;
+}
+
 // make_inputs: writes the inputs into dir
 void make_inputs(const fs::path &dir)
 {
@@ -266,6 +290,12 @@ void make_inputs(const fs::path &dir)
         {"long_names_slips", long_names_with_slips()},
         {"control_tableaux", renamed(shape_text(hardest(Work::steps)), '\x01')},
         {"quote_tableaux", renamed(shape_text(hardest(Work::steps)), '"')},
+        // The exam on shapes whose subsets are too many: keys found from one another, a BCNF
+        // decomposition of many steps.
+        {"exam_chain_50", exam_chain(50, 2, false)},
+        {"exam_cycle_16", exam_chain(16, 2, true)},
+        {"exam_seven_pairs", exam_pairs(7)},
+        {"exam_cycle_50_halves", exam_chain(50, 25, true)},
     };
     for (const auto &t : texts) {
         std::string path = (dir / (t.first + ".txt")).string();

@@ -1,8 +1,9 @@
 // design.cpp: the rest of an exam question about the decomposition: the keys of the schema, the
-// normal form of each component with the dependency that keeps it from the next, and, where the
-// decomposition falls short, a minimal cover and the 3NF synthesis from it, checked before it is
-// offered. Sets are masks of the attribute columns, as in closure.cpp; every search goes through
-// subsets in one order: by size, then by their columns compared in order.
+// normal form of each component with the dependency that keeps it from the next, a minimal
+// cover, where the decomposition falls short the 3NF synthesis from it, and a BCNF
+// decomposition, each checked before it is offered. Sets are masks of the attribute columns, as
+// in closure.cpp; every search goes through subsets in one order: by size, then by their columns
+// compared in order.
 #include "tableau.h"
 
 #include <algorithm>

@@ -175,6 +175,46 @@ TEST_F(Run, ExamOfTextbookCases)
          "\nMinimális fedés: nem vizsgálható: túl sok részhalmaz (17 attribútum)O->P; N->O; M->N; "
          "L->M; K->L; J->K; I->J; H->I; G->H; F->G; E->F; D->E; C->D; B->C; A->B; Z->A\n"
          "\nBCNF-felbontás: nem vizsgálható: túl sok részhalmaz (17 attribútum)\n"},
+        // Ullman's course, teacher, hour, room, student and grade: the BCNF analysis splits on
+        // C->T, then on C,H->R (the first X in the order of sets, a left side of no dependency
+        // of the file), then on C,S->G, and loses H,T->R.
+        {"course_teacher_hour_room", "C,T,H,R,S,G\n\nC->T\nH,R->C\nH,T->R\nC,S->G\nH,S->R\n",
+         "\nKulcs: {H,S}\n"
+         "\nNormálformák:\n"
+         "r1 = C,T,H,R,S,G: kulcs: {H,S}; 2NF, de nem 3NF: C->T sérti, mert {C} nem szuperkulcs, "
+         "és T másodlagos attribútum.\n"
+         "\nMinimális fedés: C->T; H,R->C; H,T->R; C,S->G; H,S->R\n"
+         "Javaslat (3NF-szintézis): (1) C,T; (2) C,H,R; (3) T,H,R; (4) C,S,G; (5) H,R,S\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+         "\nBCNF-felbontás:\n"
+         "1. lépés: C,T,H,R,S,G szétbontva a C->T mentén ({C} nem szuperkulcs): C,T és C,H,R,S,G.\n"
+         "2. lépés: C,H,R,S,G szétbontva a C,H->R mentén ({C,H} nem szuperkulcs): C,H,R és "
+         "C,H,S,G.\n"
+         "3. lépés: C,H,S,G szétbontva a C,S->G mentén ({C,S} nem szuperkulcs): C,S,G és C,H,S.\n"
+         "BCNF-eredmény: (1) C,T; (2) C,H,R; (3) C,S,G; (4) C,H,S; veszteségmentes, de nem "
+         "függőségőrző: elvész H,T->R.\n"},
+        // A cover exercise of eleven dependencies over A–G whose decomposition passes (one
+        // component, in BCNF, every attribute a key): the cover is given all the same.
+        {"cover_of_eleven",
+         "A,B,C,D,E,F,G\n\nA->B\nB->C\nC->D\nD->E\nE->F\nF->G\nG->A\nA->C\nB->D\nA,B->E\nC,D->F\n",
+         "\nKulcsok: {A}, {B}, {C}, {D}, {E}, {F}, {G}\n"
+         "\nNormálformák:\n"
+         "r1 = A,B,C,D,E,F,G: kulcsok: {A}, {B}, {C}, {D}, {E}, {F}, {G}; BCNF.\n"
+         "\nMinimális fedés: A->B; C->D; E->F; F->G; G->A; A->C; B->E; D->F\n"
+         "\nBCNF-felbontás: a séma BCNF-ben van, nem kell bontani.\n"},
+        // The student's own order: H,T->R stays H,T->R, though T comes first in the columns.
+        {"the_students_order", "T,H,R\nH,S\n\nH,T->R\nS->H\n",
+         "\nKulcs: {T,S}\n"
+         "\nNormálformák:\n"
+         "r1 = T,H,R: kulcs: {T,H}; BCNF.\n"
+         "r2 = H,S: kulcs: {S}; BCNF.\n"
+         "\nMinimális fedés: H,T->R; S->H\n"
+         "Javaslat (3NF-szintézis): (1) T,H,R; (2) H,S; (3) T,S\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+         "\nBCNF-felbontás:\n"
+         "1. lépés: T,H,R,S szétbontva az S->H mentén ({S} nem szuperkulcs): H,S és T,R,S.\n"
+         "BCNF-eredmény: (1) H,S; (2) T,R,S; veszteségmentes, de nem függőségőrző: elvész "
+         "H,T->R.\n"},
         // Two readings that are easy to get wrong, with the search among the attributes on a
         // left side: A and B stand only on left sides that reach outside r1, and r1 is below 2NF
         // all the same; C is in no key of r1, though no dependency inside r1 names it.
@@ -250,6 +290,16 @@ TEST_F(Run, ExamAnswersWhatSubsetsCantPayFor)
     cycle16 += "\n";
     for (char c = 'A'; c <= 'P'; c++)
         cycle16 += std::string(1, c) + "->" + (c == 'P' ? 'A' : char(c + 1)) + "\n";
+    // chain: n attributes, each determining the next, in components of two
+    auto chain = [](int n, int step) {
+        std::string comps, deps;
+        for (int i = 1; i < n; i += step)
+            comps += "A" + std::to_string(i) + ",A" + std::to_string(i + 1) + "\n";
+        for (int i = 1; i < n; i++)
+            deps += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+        return comps + "\n" + deps;
+    };
+    std::string chain50 = chain(50, 2), chain29 = chain(30, 1);
     struct Case {
         const char *name;
         std::string input;
@@ -267,6 +317,10 @@ TEST_F(Run, ExamAnswersWhatSubsetsCantPayFor)
         {"five pairs and a few others", pairs(5, ",X,Y", "") + "X->Y\n",
          "Kulcsok: {K0,K1,K2,K3,K4,X}"},
         {"a cycle of sixteen in eight components of two", cycle16, "Kulcsok: {A}, {B}, {C}"},
+        // A chain of fifty in twenty-five components of two: the BCNF decomposition's 48 steps
+        // find each part's first X early, and stop there.
+        {"a chain of fifty in twenty-five components", chain50, "Kulcs: {A1}"},
+        {"twenty-nine components of a chain", chain29, "Kulcs: {A1}"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -419,7 +473,7 @@ bool chased_lossless(const std::vector<Set> &parts)
 TEST_F(Run, ExamAgreesWithBruteForce)
 {
     std::mt19937 gen(36);
-    int below[5] = {}, suggested = 0;
+    int below[5] = {}, suggested = 0, bcnf_lost = 0;
     for (int iter = 0; iter < 1500; iter++) {
         SCOPED_TRACE(iter);
         int attrs = 1 + static_cast<int>(gen() % 9);
@@ -481,6 +535,27 @@ TEST_F(Run, ExamAgreesWithBruteForce)
             EXPECT_EQ(f.key, b.key) << "r" << r + 1;
             below[f.nf]++;
         }
+        // The BCNF decomposition: always made here, every part in BCNF by the definitions, the
+        // join lossless, its losses the cover's dependencies that its projections don't imply;
+        // and the program's own check of it always passes.
+        ASSERT_TRUE(e.bcnf_known);
+        EXPECT_EQ(e.bcnf_due, brute_form(all, deps).nf < 4);
+        if (e.bcnf_due) {
+            EXPECT_TRUE(e.bcnf_lossless && e.bcnf_all);
+            EXPECT_TRUE(chased_lossless(e.bcnf_parts));
+            Deps onto;
+            for (Set p : e.bcnf_parts) {
+                EXPECT_EQ(brute_form(p, deps).nf, 4) << "a part in BCNF";
+                for (Set x : in_order(p))
+                    onto.push_back({x, closure_of(x, deps) & p});
+            }
+            std::vector<size_t> lost;
+            for (size_t i = 0; i < e.cover.size(); i++)
+                if ((closure_of(e.cover[i].first, onto) >> e.cover[i].second & 1) == 0)
+                    lost.push_back(i);
+            EXPECT_EQ(e.bcnf_lost, lost);
+            bcnf_lost += !lost.empty();
+        }
         if (!e.asked)
             continue;
         ASSERT_TRUE(e.suggested);
@@ -517,6 +592,7 @@ TEST_F(Run, ExamAgreesWithBruteForce)
     for (int nf = 1; nf <= 4; nf++)
         EXPECT_GT(below[nf], 20) << nf;
     EXPECT_GT(suggested, 200);
+    EXPECT_GT(bcnf_lost, 50);
 }
 
 } // namespace

@@ -2275,6 +2275,14 @@ TEST(Examples, RunToTheVerdictInTheirNames)
                       name.find(std::string(form, 3) == "2NF" ? "-2nf-" : "-1nf-") !=
                           std::string::npos)
                 << form;
+        // The cover on every run, and the BCNF decomposition with its result, or that none is
+        // needed.
+        EXPECT_NE(flat.find(eol("\n\nMinimális fedés: ")), std::string::npos) << traced;
+        EXPECT_TRUE(flat.find(eol("\n\nBCNF-felbontás:\n")) != std::string::npos
+                        ? flat.find(eol("\nBCNF-eredmény: (1) ")) != std::string::npos
+                        : flat.find(eol("\n\nBCNF-felbontás: a séma BCNF-ben van")) !=
+                              std::string::npos)
+            << traced;
         fs::remove_all(dir);
         seen++;
     }

@@ -68,8 +68,9 @@ class Dom(html.parser.HTMLParser):
         self.tables, self.tags, self.verdict = [], [], None
         self.row = self.cell = None
         self.in_del = self.in_verdict = False
-        self.forms, self.synthesis = [], []  # the td.nf cells; the suggestion's cells
-        self.in_nf = self.in_synthesis = False
+        # the td.nf cells; the suggestion's cells; the BCNF result's cells
+        self.forms, self.synthesis, self.bcnf = [], [], []
+        self.in_nf = self.in_synthesis = self.in_bcnf = False
         self.table = []  # the classes of the table at hand
         self.part_row, self.skip_label = 0, False  # in a tableau's later part
         self.summary, self.in_summary = [], False  # the lines of the box of answers
@@ -86,6 +87,9 @@ class Dom(html.parser.HTMLParser):
         elif tag == "td" and "synthesis" in self.table:
             self.in_synthesis = True
             self.synthesis.append("")
+        elif tag == "td" and "bcnf" in self.table:
+            self.in_bcnf = True
+            self.bcnf.append("")
         if tag == "table" and "tableau" in classes:
             # A part after the first goes on with the same tableau, its rows with their labels.
             self.part_row = 0
@@ -120,7 +124,7 @@ class Dom(html.parser.HTMLParser):
             self.in_del = False
         elif tag in ("td", "th"):
             self.cell = None
-            self.in_nf = self.in_synthesis = False
+            self.in_nf = self.in_synthesis = self.in_bcnf = False
         if tag == "table":
             self.table = []
         elif tag == "tr":
@@ -137,6 +141,8 @@ class Dom(html.parser.HTMLParser):
             self.forms[-1] += data
         elif self.in_synthesis:
             self.synthesis[-1] += data
+        elif self.in_bcnf:
+            self.bcnf[-1] += data
         if self.cell is not None:
             self.cell["del" if self.in_del else "text"] += data
         if self.in_verdict:
@@ -290,10 +296,17 @@ def check_page(name, lossless, folder, out_name, shown_names):
                                              for r, f in zip(rows, forms)]
     got = [line.strip() for line in dom.summary]
     expect(got == summary, f"summary {got}, not {summary}")
-    suggestion = re.search(r"^Javaslat \(3NF-szintézis\): (r1 = .*)$", flat, re.M)
-    parts = ["{" + p.split(" = ")[1] + "}" for p in suggestion.group(1).split("; ")] \
-        if suggestion else []
+    # The suggestion's and the BCNF result's components, by number, as the trace lists them.
+    def numbered(label):
+        found = re.search(r"^" + re.escape(label) + r" (\(1\) .*?)(; vesztes.*)?$", flat, re.M)
+        return ["{" + p.split(") ", 1)[1] + "}" for p in found.group(1).split("; ")] \
+            if found else []
+    parts = numbered("Javaslat (3NF-szintézis):")
     expect(dom.synthesis == parts, f"suggestion {dom.synthesis}, not {parts}")
+    bcnf = numbered("BCNF-eredmény:")
+    expect(dom.bcnf == bcnf, f"BCNF result {dom.bcnf}, not {bcnf}")
+    expect(("BCNF-felbontás:" in trace) and (bool(bcnf) != ("nem kell bontani" in trace)),
+           "the BCNF decomposition, or that none is needed")
     expect("script" not in dom.tags, "a script element")
     shot = os.path.join(folder, "shot.png")
     subprocess.run([BROWSER, *FLAGS, "--window-size=1000,1400", "--screenshot=" + shot,
