@@ -161,7 +161,9 @@ static void schema_keys(Exam &e)
     for (size_t i = 0; i < found.size(); i++) {
         for (int d = 0; d < fd_count; d++) {
             Attrs s = side_set(lhs_cols[d]) | (found[i] & ~side_set(rhs_cols[d]));
-            other_work += 1 + static_cast<long long>(found.size());
+            // The look for a key found within s is counted as one: a mask compared with each
+            // key, far cheaper than a closure, and a thousand keys cost milliseconds.
+            other_work += 1;
             if (!within_some(found, s))
                 found.push_back(shrunk(s, all));
             if (over())

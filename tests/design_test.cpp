@@ -337,6 +337,19 @@ TEST_F(Run, ExamAnswersWhatSubsetsCantPayFor)
     EXPECT_EQ(parts[0][0].rfind("Kulcsok: {K0,K1,K2,K3,K4,K5}, {K0,K1,K2,K3,K4,N5}, ", 0), 0u);
     const std::string more = " … és még 14 kulcs";
     EXPECT_EQ(parts[0][0].substr(parts[0][0].size() - more.size()), more);
+    // Ten pairs: 1024 keys, and the search stops at the thousandth.
+    ASSERT_TRUE(load(pairs(10, "", "")));
+    Exam e = exam(vm_e());
+    EXPECT_EQ(e.keys.size(), KEYS_FOUND);
+    EXPECT_TRUE(e.keys_stopped);
+    parts = exam_parts(e);
+    const std::string least = " … és legalább 950 további kulcs";
+    EXPECT_EQ(parts[0][0].substr(parts[0][0].size() - least.size()), least);
+    // Nine: 512, every one of them found.
+    ASSERT_TRUE(load(pairs(9, "", "")));
+    e = exam(vm_e());
+    EXPECT_EQ(e.keys.size(), 512u);
+    EXPECT_FALSE(e.keys_stopped);
     EXPECT_EQ(std::count(parts[0][0].begin(), parts[0][0].end(), '{'), 50);
 }
 

@@ -1,3 +1,3 @@
 # file: src/design.cpp
-# breaks: a superset of a key of the schema listed as a key
-s/        if (!within_some(e.keys, k) \&\& (closed(k) \& all) == all)/        if ((closed(k) \& all) == all)/
+# breaks: a superset of a key of a component listed as a key
+s/        if ((reach | core) == s \&\& !within_some(f.keys, x | core))/        if ((reach | core) == s)/

@@ -1,0 +1,3 @@
+# file: src/design.cpp
+# breaks: only the first key found
+s/            if (!within_some(found, s))$/            if (false)/
