@@ -360,6 +360,21 @@ static bool lossless_parts(const std::vector<Attrs> &parts)
                                       });
 }
 
+// lowest_form: the lowest normal form of the parts into nf; false, with the attributes of the
+// search it needs into span, where the budget can't pay for a part's
+static bool lowest_form(const std::vector<Attrs> &parts, int &nf, int &span)
+{
+    nf = 4;
+    for (Attrs p : parts) {
+        Form f = normal_form(p);
+        span = f.span;
+        if (!f.known)
+            return false;
+        nf = std::min(nf, f.nf);
+    }
+    return true;
+}
+
 // synthesis: the 3NF synthesis from the cover into e; false where the budget can't pay for it or
 // for its checks
 static bool synthesis(Exam &e)
@@ -402,14 +417,10 @@ static bool synthesis(Exam &e)
     if (!affords(static_cast<double>(parts.size()) * fd_count))
         return false;
     e.preserving = preserves(parts);
-    e.third = true;
-    for (Attrs p : parts) {
-        Form f = normal_form(p);
-        e.span = f.span;
-        if (!f.known)
-            return false;
-        e.third = e.third && f.nf >= 3;
-    }
+    int nf = 0;
+    if (!lowest_form(parts, nf, e.span))
+        return false;
+    e.third = nf >= 3;
     return true;
 }
 
@@ -472,14 +483,10 @@ static bool bcnf(Exam &e)
         // The parts before i are in BCNF already: the search goes on from i.
     }
     e.bcnf_lossless = lossless_parts(parts);
-    e.bcnf_all = true;
-    for (Attrs p : parts) {
-        Form f = normal_form(p);
-        e.bcnf_span = f.span;
-        if (!f.known)
-            return false;
-        e.bcnf_all = e.bcnf_all && f.nf == 4;
-    }
+    int nf = 0;
+    if (!lowest_form(parts, nf, e.bcnf_span))
+        return false;
+    e.bcnf_all = nf == 4;
     for (size_t i = 0; i < e.cover.size(); i++)
         if ((projected_again(e.cover[i].first, parts) >> e.cover[i].second & 1) == 0)
             e.bcnf_lost.push_back(i);
