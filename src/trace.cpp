@@ -616,18 +616,19 @@ std::vector<std::vector<std::string>> exam_parts(const Exam &e)
         forms.push_back(form_line(r, e.forms[r - 1]));
     parts.push_back(forms);
     std::vector<std::string> better;
+    // A cover that the budget stopped is no cover: what it held on the way is not shown.
     std::string cover = "Minimális fedés: ";
     if (!e.cover_known)
         cover += untold(__builtin_popcountll(every_attribute()));
-    for (size_t i = 0; i < e.cover.size(); i++)
+    else if (e.cover.empty())
+        cover += "nincs függőség";
+    for (size_t i = 0; e.cover_known && i < e.cover.size(); i++)
         cover += (i > 0 ? "; " : "") + cover_text(e, i);
-    better.push_back(e.cover_known && e.cover.empty() ? cover + "nincs függőség" : cover);
+    better.push_back(cover);
     std::string synthesis = "Javaslat (3NF-szintézis): ";
-    if (!e.asked) {
-        // nothing more is due
-    } else if (!e.suggested) {
+    if (e.asked && !e.suggested) {
         better.push_back(synthesis + untold(e.span));
-    } else {
+    } else if (e.asked) {
         // Its components by number, so that no line mixes them with the file's r1, r2, ….
         better.push_back(synthesis + parts_text(e.parts));
         // The program's own suggestion is checked as the file's decomposition is.

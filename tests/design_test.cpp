@@ -172,8 +172,7 @@ TEST_F(Run, ExamOfTextbookCases)
          "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P: nem vizsgálható: túl sok részhalmaz (15 "
          "attribútum)\n"
          "r2 = Z,A: kulcs: {Z}; BCNF.\n"
-         "\nMinimális fedés: nem vizsgálható: túl sok részhalmaz (17 attribútum)O->P; N->O; M->N; "
-         "L->M; K->L; J->K; I->J; H->I; G->H; F->G; E->F; D->E; C->D; B->C; A->B; Z->A\n"
+         "\nMinimális fedés: nem vizsgálható: túl sok részhalmaz (17 attribútum)\n"
          "\nBCNF-felbontás: nem vizsgálható: túl sok részhalmaz (17 attribútum)\n"},
         // Ullman's course, teacher, hour, room, student and grade: the BCNF analysis splits on
         // C->T, then on C,H->R (the first X in the order of sets, a left side of no dependency
@@ -251,8 +250,7 @@ TEST_F(Run, ExamOfTextbookCases)
          "\nNormálformák:\n"
          "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O: nem vizsgálható: túl sok részhalmaz (15 attribútum)\n"
          "r2 = Z,A: kulcs: {Z}; BCNF.\n"
-         "\nMinimális fedés: nem vizsgálható: túl sok részhalmaz (16 attribútum)O->A; N->O; M->N; "
-         "L->M; K->L; J->K; I->J; H->I; G->H; F->G; E->F; D->E; C->D; B->C; A->B; Z->A\n"
+         "\nMinimális fedés: nem vizsgálható: túl sok részhalmaz (16 attribútum)\n"
          "\nBCNF-felbontás: nem vizsgálható: túl sok részhalmaz (16 attribútum)\n"},
     };
     for (const Case &c : cases) {
