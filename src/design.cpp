@@ -158,8 +158,8 @@ static void schema_keys(Exam &e)
     e.key_span = count(all & on_left());
     std::vector<Attrs> found = {shrunk(all, all)};
     e.keys_stopped = false;
-    for (size_t i = 0; i < found.size(); i++) {
-        for (int d = 0; d < fd_count; d++) {
+    for (size_t i = 0; i < found.size() && !e.keys_stopped; i++) {
+        for (int d = 0; d < fd_count && !e.keys_stopped; d++) {
             Attrs s = side_set(lhs_cols[d]) | (found[i] & ~side_set(rhs_cols[d]));
             // The look for a key found within s is counted as one: a mask compared with each
             // key, far cheaper than a closure, and a thousand keys cost milliseconds.
@@ -168,11 +168,7 @@ static void schema_keys(Exam &e)
                 found.push_back(shrunk(s, all));
             if (over())
                 return;
-            if (found.size() == KEYS_FOUND) {
-                e.keys_stopped = true;
-                i = found.size();
-                break;
-            }
+            e.keys_stopped = found.size() == KEYS_FOUND;
         }
     }
     std::sort(found.begin(), found.end(), before);
@@ -234,8 +230,6 @@ Form normal_form(Attrs s)
                     break;
                 }
     }
-    if (bcnf)
-        f.bx = bcnf->first;
     if (!bcnf) {
         f.nf = 4;
     } else if (!third) {

@@ -32,8 +32,8 @@ static wchar_t pending[2][32768];
 static char pending[2][4096];
 #endif
 
-// note_pending: the new file named temp waits to be renamed; false where two wait already
-static bool note_pending(const fs::path &temp)
+// note_pending: the new file named temp waits to be renamed, in the first free slot
+static void note_pending(const fs::path &temp)
 {
     for (auto &slot : pending) {
         if (slot[0] == 0) {
@@ -42,10 +42,9 @@ static bool note_pending(const fs::path &temp)
 #else
             std::strncpy(slot, temp.c_str(), sizeof slot - 1);
 #endif
-            return true;
+            return;
         }
     }
-    return false;
 }
 
 // forget_pending: the new file named temp waits no more: renamed, or removed
@@ -56,6 +55,17 @@ static void forget_pending(const fs::path &temp)
             slot[0] = 0;
 }
 
+// remove_file: the file named name removed, by the system's own call, which a signal's handler
+// may make
+static void remove_file(const fs::path::value_type *name)
+{
+#ifdef _WIN32
+    DeleteFileW(name);
+#else
+    unlink(name);
+#endif
+}
+
 // remove_pending: every new file that waits is removed; calls nothing that a signal's handler
 // may not call
 static void remove_pending()
@@ -63,11 +73,7 @@ static void remove_pending()
     for (auto &slot : pending) {
         if (slot[0] == 0)
             continue;
-#ifdef _WIN32
-        DeleteFileW(slot);
-#else
-        unlink(slot);
-#endif
+        remove_file(slot);
         slot[0] = 0;
     }
 }
@@ -615,11 +621,7 @@ void drop_whole(Whole &w)
     if (w.file.is_open())
         w.file.close();
     if (!w.temp.empty()) {
-#ifdef _WIN32
-        DeleteFileW(w.temp.c_str());
-#else
-        unlink(w.temp.c_str());
-#endif
+        remove_file(w.temp.c_str());
         forget_pending(w.temp);
     }
     w.temp.clear();

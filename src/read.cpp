@@ -416,16 +416,13 @@ static std::string notation_advice(const std::string &names)
 // holds, the hint of that line, as " (…)"; else empty
 static std::string notation_hint(std::string_view name)
 {
-    std::string_view wanted = trimmed(name);
-    for (int r = 1; r < sorm; r++) {
-        std::string_view names = notation_names[r];
-        for (size_t start = 0; !names.empty() && start <= names.size();) {
-            size_t comma = std::min(names.find(',', start), names.size());
-            if (names.substr(start, comma - start) == wanted)
-                return " (" + notation_advice(notation_names[r]) + ")";
-            start = comma + 1;
-        }
-    }
+    // No name of the list holds a comma: the name is one of them where ",name," stands in
+    // ",list,".
+    std::string wanted = "," + std::string(trimmed(name)) + ",";
+    for (int r = 1; r < sorm; r++)
+        if (!notation_names[r].empty() &&
+            ("," + notation_names[r] + ",").find(wanted) != std::string::npos)
+            return " (" + notation_advice(notation_names[r]) + ")";
     return "";
 }
 
@@ -854,7 +851,7 @@ bool read_deps()
     unknown_line = 0;
     warned_line = 0;
     if (sorm == 1)
-        figyelmeztet(inp_name, 1, unseparated ? "a fájl üres" : "a fájlban nincs komponens");
+        figyelmeztet(inp_name, 1, empty_file() ? "a fájl üres" : "a fájlban nincs komponens");
     while (!input_ended()) {
         if (!input_line(str)) {
             hiba(inp_name, dep_line(fd_count), "olvasási hiba");

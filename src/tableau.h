@@ -200,8 +200,6 @@ struct Form {                         // a component's normal form
     int nf = 0;                       // 4 for BCNF, else 3, 2 or 1
     Attrs x = 0, y = 0;               // below BCNF, the dependency X->Y that keeps it from the next
     Attrs key = 0;                    // below 2NF, the key that X is a proper part of
-    Attrs bx = 0;                     // below BCNF, the first X, in the order of sets, that
-                                      // determines more of it than X without being a superkey
 };
 struct BcnfStep {        // a step of the BCNF decomposition: part s split along x->y
     Attrs s, x, y;       // the part, the left side, what x determines in s besides itself

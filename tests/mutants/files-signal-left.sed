@@ -1,3 +1,3 @@
 # file: src/files.cpp
 # breaks: an interrupted run leaves its new file behind
-s/^        unlink(slot);$/        (void)0;/
+s/^        remove_file(slot);$/        (void)0;/

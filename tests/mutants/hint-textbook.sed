@@ -1,3 +1,3 @@
 # file: src/read.cpp
 # breaks: the hint for textbook notation lost
-s/    return joined_letters(name);/    return "";/
+s/    std::string letters = joined_letters(name);/    std::string letters;/

@@ -1,3 +1,3 @@
 # file: src/html.cpp
 # breaks: the page may take the output's name
-s/    return name == out_name || std::filesystem::equivalent(name, inp_name, ec) ||/    return std::filesystem::equivalent(name, inp_name, ec) ||/
+s/    return name == out_name || (!ec \&\& !oc \&\& a == b) ||/    return (!ec \&\& !oc \&\& a == b \&\& name != out_name) ||/

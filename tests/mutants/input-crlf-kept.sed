@@ -1,3 +1,3 @@
 # file: src/text.cpp
 # breaks: the CR of a CR LF line end kept in a line of the sections
-s/        if (!line.empty() \&\& line.back() == '\\r')/        if (false)/
+s/        if (!skipped \&\& !line.empty() \&\& line.back() == '\\r')/        if (false)/
