@@ -253,15 +253,18 @@ std::string exam_chain(int n, int size, bool closed)
     return comps + "\n" + deps;
 }
 
-// exam_pairs: n codes and names that determine each other, each pair a component
-std::string exam_pairs(int n)
+// exam_pairs: n codes and names that determine each other, each pair a component, or all of
+// them in one with a code X that determines Y
+std::string exam_pairs(int n, bool whole)
 {
     std::string comps, deps;
     for (int i = 0; i < n; i++) {
         std::string k = "K" + std::to_string(i), m = "N" + std::to_string(i);
-        comps += k + "," + m + "\n";
+        comps += k + "," + m + (whole ? "," : "\n");
         deps += k + "->" + m + "\n" + m + "->" + k + "\n";
     }
+    if (whole)
+        return comps + "X,Y\n\n" + deps + "X->Y\n";
     return comps + "\n" + deps;
 }
 
@@ -290,12 +293,16 @@ void make_inputs(const fs::path &dir)
         {"long_names_slips", long_names_with_slips()},
         {"control_tableaux", renamed(shape_text(hardest(Work::steps)), '\x01')},
         {"quote_tableaux", renamed(shape_text(hardest(Work::steps)), '"')},
-        // The exam on shapes whose subsets are too many: keys found from one another, a BCNF
-        // decomposition of many steps.
+        // The exam on shapes whose subsets are too many: keys found from one another, forms
+        // from covers within the components, a BCNF decomposition of many steps.
         {"exam_chain_50", exam_chain(50, 2, false)},
         {"exam_cycle_16", exam_chain(16, 2, true)},
-        {"exam_seven_pairs", exam_pairs(7)},
+        {"exam_seven_pairs", exam_pairs(7, false)},
         {"exam_cycle_50_halves", exam_chain(50, 25, true)},
+        // Seven pairs in one component: 128 keys; twenty: their keys past the budget, the cost
+        // of a budget spent.
+        {"exam_seven_pairs_one", exam_pairs(7, true)},
+        {"exam_twenty_pairs_one", exam_pairs(20, true)},
     };
     for (const auto &t : texts) {
         std::string path = (dir / (t.first + ".txt")).string();

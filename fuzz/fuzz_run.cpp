@@ -279,10 +279,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         argv.push_back(w.data());
     argv.push_back(nullptr);
     bool trace = false, page = false, summary = false;
+    SheetAsk sheet;
     int argc = static_cast<int>(words.size());
     auto options_end = std::find(words.begin() + 1, words.end(), "--");
     if (!wants_help(argc, argv.data()) && !wants_version(argc, argv.data()) &&
-        read_options(argc, argv.data(), trace, page, summary) &&
+        read_options(argc, argv.data(), trace, page, summary, sheet) &&
         std::find(words.begin() + 1, options_end, "-x") != options_end)
         std::abort(); // an argument that is no option is refused, before a "--"
     return 0;

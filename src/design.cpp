@@ -2,25 +2,29 @@
 // normal form of each component with the dependency that keeps it from the next, a minimal
 // cover, where the decomposition falls short the 3NF synthesis from it, and a BCNF
 // decomposition, each checked before it is offered. Sets are masks of the attribute columns, as
-// in closure.cpp; every search goes through subsets in one order: by size, then by their columns
-// compared in order.
+// in closure.cpp; where the exam names the first set of a kind, it is the first in one order of
+// sets: by size, then by their columns compared in order.
 #include "tableau.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-/* The searches for keys and forms go through subsets, exponentially many in the attributes they
-   range over, and the cover's and the suggestion's checks grow with the square of their
-   dependencies. One budget for the run bounds them all, counted in work done: a closure and each
-   dependency that it looks at, a dependency looked at by the cover's own closures, a pair of rows
-   in the suggestion's chase. A search that can't pay for one closure a subset is not begun; one
-   that passes the budget stops; either says so in place of its answer, and the parts after it go
-   on with what is left. A search of a few attributes costs next to nothing and is always made,
-   so that a small component after a large one still gets its answer: 29 of them cost less than
-   a tenth of the budget. */
-const int FEW = 8;           // the attributes of a search that is always made
+/* The exam's questions are answered from covers of the dependencies within the sets they ask
+   about, not by going through every subset: the keys by Lucchesi and Osborn's search, whose cost
+   grows with the keys found, and the first witness of a form among the cover's left sides, or
+   by a search in the order of sets that stops at the first, where the cover tells that one is
+   there. Their cost can still grow fast (a cover within a small part of a large schema, a
+   thousand keys, a witness far in the order), and one budget for the run bounds it, counted in
+   work done: a closure and each dependency that it looks at, a dependency that a cover or a
+   closure of its own looks at, a key looked for among those found, a pair of rows in the
+   suggestion's chase. A part of the exam (the keys, a component's form, the cover, the
+   suggestion, the BCNF decomposition) that can't pay for its least work is not begun; one that
+   passes the budget, or half of it on its own, stops; either says so in place of its answer.
+   The half keeps something for the parts after a large one: 29 components of a chain cost less
+   than a tenth of it. */
 static long long other_work; // the work that is no closure under the file's dependencies
+static long long part_began; // the work done before the part at hand began
 
 // spent: the work of this run's exam so far
 static long long spent()
@@ -28,10 +32,22 @@ static long long spent()
     return closure_looks() + other_work;
 }
 
+// begin_part: a part of the exam begins
+static void begin_part()
+{
+    part_began = spent();
+}
+
+// allowance: the work that the part at hand may still do: half of what was left when it began
+static long long allowance()
+{
+    return (EXAM_LOOKS - part_began) / 2 - (spent() - part_began);
+}
+
 // over: the budget is spent
 static bool over()
 {
-    return spent() > EXAM_LOOKS;
+    return allowance() < 0;
 }
 
 // count: the attributes of set
@@ -52,10 +68,10 @@ static Attrs bit(int c)
     return Attrs(1) << c;
 }
 
-// affords: the budget left pays for a search of closures closures, each a pass at least
+// affords: the budget left pays for closures closures, each a pass at least
 static bool affords(double closures)
 {
-    return closures * (fd_count + 1) <= static_cast<double>(EXAM_LOOKS - spent());
+    return closures * (fd_count + 1) <= static_cast<double>(allowance());
 }
 
 // closed: x's closure under the file's dependencies
@@ -147,65 +163,167 @@ static Attrs shrunk(Attrs k, Attrs within)
     return k;
 }
 
-/* schema_keys: the keys of the schema into e, in the order of sets, or their span where the
-   budget can't pay. Lucchesi and Osborn's search: one key by shrinking the whole schema; then for
-   every key K found and every dependency X->Y, X together with what of K is not in Y determines
-   K and so everything, and shrunk it is a new key where it holds no key found yet. Every key is
-   met so, and each costs a few closures a dependency, however many subsets the schema has. */
-static void schema_keys(Exam &e)
+using Fds = std::vector<std::pair<Attrs, Attrs>>; // dependencies X->Y, both sides sets
+
+const size_t COVER_FDS = 256; // the dependencies of a cover within a set, at most, on the way
+
+// add_dependency: x->y to g, what y holds of x left out, unless g already implies it by one
+// dependency
+static void add_dependency(Fds &g, Attrs x, Attrs y)
 {
-    Attrs all = every_attribute();
-    e.key_span = count(all & on_left());
-    std::vector<Attrs> found = {shrunk(all, all)};
-    e.keys_stopped = false;
-    for (size_t i = 0; i < found.size() && !e.keys_stopped; i++) {
-        for (int d = 0; d < fd_count && !e.keys_stopped; d++) {
-            Attrs s = side_set(lhs_cols[d]) | (found[i] & ~side_set(rhs_cols[d]));
-            // The look for a key found within s is counted as one: a mask compared with each
+    y &= ~x;
+    other_work += static_cast<long long>(g.size());
+    if (y != 0 && std::none_of(g.begin(), g.end(), [x, y](const std::pair<Attrs, Attrs> &d) {
+            return (d.first & ~x) == 0 && (y & ~d.second) == 0;
+        }))
+        g.push_back({x, y});
+}
+
+// file_fds: the file's dependencies as sets, in its order
+static Fds file_fds()
+{
+    Fds fds;
+    for (int d = 0; d < fd_count; d++)
+        fds.push_back({side_set(lhs_cols[d]), side_set(rhs_cols[d])});
+    return fds;
+}
+
+/* eliminated: into g, dependencies over s alone whose closures of sets within s are the file's,
+   within s: the file's, then each attribute b outside s left out in turn, every dependency
+   X->bY joined with every one bZ->W into XZ->W, and every dependency that b stands on the left
+   of dropped. Joins multiply where many dependencies meet at an attribute: false where the
+   dependencies on the way pass COVER_FDS or the budget ends. */
+static bool eliminated(Attrs s, Fds &g)
+{
+    g.clear();
+    for (const auto &[x, y] : file_fds())
+        add_dependency(g, x, y);
+    for (int b = 1; b < oszlm; b++) {
+        if (s >> b & 1)
+            continue;
+        // Those that b is not on the left of stay, without b; those that determine b and those
+        // that need it are joined.
+        Fds next, in, out;
+        other_work += static_cast<long long>(g.size());
+        for (const auto &[x, y] : g) {
+            if ((x >> b & 1) != 0) {
+                out.push_back({x & ~bit(b), y});
+                continue;
+            }
+            if ((y >> b & 1) != 0)
+                in.push_back({x, y});
+            if ((y & ~bit(b)) != 0)
+                next.push_back({x, y & ~bit(b)});
+        }
+        for (const auto &[x, y] : in)
+            for (const auto &[z, w] : out) {
+                add_dependency(next, x | z, w);
+                if (next.size() > COVER_FDS || over())
+                    return false;
+            }
+        g = next;
+    }
+    return true;
+}
+
+// subsets_cover: into g, X->(X⁺ ∩ s) for every subset X of s's attributes on a left side, a
+// cover within s at the cost of their closures; false where the budget can't pay for them
+static bool subsets_cover(Attrs s, Fds &g)
+{
+    g.clear();
+    if (!affords(std::ldexp(1.0, count(s & on_left()))))
+        return false;
+    for (Subsets x(s & on_left()); x.next() && !over();) {
+        Attrs y = closed(x.now) & s & ~x.now;
+        if (y != 0)
+            g.push_back({x.now, y});
+    }
+    return !over();
+}
+
+// cover_within: into g, dependencies over s alone whose closures within s are the file's: by
+// elimination, or where that grows too far, from s's subsets; false where neither is paid for
+static bool cover_within(Attrs s, Fds &g)
+{
+    // The part of the budget that the elimination spent is left to the subsets.
+    long long began = part_began;
+    bool made = eliminated(s, g);
+    part_began = spent();
+    made = made || subsets_cover(s, g);
+    part_began = began;
+    return made;
+}
+
+/* keys_of: the keys of s under g, a cover within s, into keys, in the order of sets, with
+   stopped where KEYS_FOUND were found; false where the budget ends. Lucchesi and Osborn's
+   search: one key by shrinking s; then for every key K found and every dependency X->Y of g,
+   X together with what of K is not in Y determines K and so s, and shrunk it is a new key where
+   it holds no key found yet. Every key is met so, and each costs a few closures a dependency,
+   however many subsets s has. */
+static bool keys_of(Attrs s, const Fds &g, std::vector<Attrs> &keys, bool &stopped)
+{
+    stopped = false;
+    if (!affords(count(s)))
+        return false;
+    std::vector<Attrs> found = {shrunk(s, s)};
+    for (size_t i = 0; i < found.size() && !stopped; i++) {
+        for (size_t d = 0; d < g.size() && !stopped; d++) {
+            Attrs t = g[d].first | (found[i] & ~g[d].second);
+            // The look for a key found within t is counted as one: a mask compared with each
             // key, far cheaper than a closure, and a thousand keys cost milliseconds.
             other_work += 1;
-            if (!within_some(found, s))
-                found.push_back(shrunk(s, all));
+            if (!within_some(found, t))
+                found.push_back(shrunk(t, s));
             if (over())
-                return;
-            e.keys_stopped = found.size() == KEYS_FOUND;
+                return false;
+            stopped = found.size() == KEYS_FOUND;
         }
     }
     std::sort(found.begin(), found.end(), before);
-    e.keys = found;
-    e.keys_known = true;
+    keys = found;
+    return true;
+}
+
+// schema_keys: the keys of the schema into e, in the order of sets, or their span where the
+// budget can't pay
+static void schema_keys(Exam &e)
+{
+    Attrs all = every_attribute();
+    Fds g;
+    e.key_span = count(all & on_left());
+    e.keys_known = cover_within(all, g) && keys_of(all, g, e.keys, e.keys_stopped);
+}
+
+// breaks_bcnf: x determines more of s than itself, and not all of it
+static bool breaks_bcnf(Attrs x, Attrs s)
+{
+    Attrs reach = closed(x) & s;
+    return (reach & ~x) != 0 && reach != s;
+}
+
+// bcnf_witness: under g, a cover within s, the first X ⊆ s in the order of sets that keeps s
+// from BCNF, 0 where s is in BCNF. It is a left side of g: an X that does holds the left side
+// of the first dependency of g that adds to X, and that left side does too.
+static Attrs bcnf_witness(Attrs s, const Fds &g)
+{
+    Attrs x = 0;
+    for (const auto &d : g)
+        if (breaks_bcnf(d.first, s) && (x == 0 || before(d.first, x)))
+            x = d.first;
+    return x;
 }
 
 Form normal_form(Attrs s)
 {
     Form f;
-    /* Only the attributes on a left side are searched. One that no left side holds adds nothing
-       to a closure but itself: it is in every key where the component's other attributes don't
-       determine it (core), in none where they do, and the first witness of a form in the order
+    /* Only the attributes on a left side are searched for witnesses: one that no left side
+       holds adds nothing to a closure but itself, and the first witness of a form in the order
        of sets never holds it (without it, a witness still is one, and comes earlier). */
-    Attrs searched = s & on_left(), core = 0;
-    for (int c = 1; c < oszlm; c++)
-        if ((s & ~searched) >> c & 1 && (closed(s & ~bit(c)) >> c & 1) == 0)
-            core |= bit(c);
+    Attrs searched = s & on_left();
     f.span = count(searched);
-    bool few = f.span <= FEW;
-    if (!few && !affords(std::ldexp(1.0, f.span)))
-        return f;
-    // Each subset X of the searched attributes with the part of its closure in the component.
-    std::vector<std::pair<Attrs, Attrs>> sets;
-    for (Subsets x(searched); x.next();) {
-        sets.push_back({x.now, closed(x.now) & s});
-        if (!few && over())
-            return f;
-    }
-    // A key is such an X with the core, whose closure is the X's and the core: keys come in the
-    // order of sets, as their X's do.
-    for (const auto &[x, reach] : sets)
-        if ((reach | core) == s && !within_some(f.keys, x | core))
-            f.keys.push_back(x | core);
-    // The keys are looked at again for each subset: a search with thousands of them stops too.
-    other_work += static_cast<long long>(sets.size() * (2 * f.keys.size() + 1));
-    if (!few && over()) {
+    Fds g;
+    bool stopped = false;
+    if (!cover_within(s, g) || !keys_of(s, g, f.keys, stopped) || stopped) {
         f.keys.clear();
         return f;
     }
@@ -213,34 +331,45 @@ Form normal_form(Attrs s)
     Attrs prime = 0;
     for (Attrs k : f.keys)
         prime |= k;
-    // The first X that breaks each form, from BCNF down; the highest form it is in is the one
-    // above the first form that nothing breaks.
-    const std::pair<Attrs, Attrs> *bcnf = nullptr, *third = nullptr, *second = nullptr;
-    for (const auto &p : sets) {
-        Attrs x = p.first, added = p.second & ~x, secondary = added & ~prime;
-        if (!bcnf && added != 0 && p.second != s)
-            bcnf = &p;
-        if (!third && secondary != 0 && p.second != s)
-            third = &p;
-        if (!second && secondary != 0)
-            for (Attrs k : f.keys)
-                if ((x & ~k) == 0 && x != k) {
-                    second = &p;
-                    f.key = k;
-                    break;
-                }
-    }
-    if (!bcnf) {
+    f.x = bcnf_witness(s, g);
+    if (f.x == 0) {
         f.nf = 4;
-    } else if (!third) {
-        f.nf = 3;
-        f.x = bcnf->first;
-        f.y = bcnf->second & ~bcnf->first;
-    } else {
-        const auto *w = second ? second : third;
-        f.nf = second ? 1 : 2;
-        f.x = w->first;
-        f.y = bit(first_column(w->second & ~w->first & ~prime));
+        return f;
+    }
+    f.nf = 3;
+    f.y = closed(f.x) & s & ~f.x;
+    // Below 3NF where a dependency of the cover that is no superkey's determines an attribute
+    // that is no key's; below 2NF where a key without one of its attributes does.
+    bool third = std::any_of(g.begin(), g.end(), [s, prime](const std::pair<Attrs, Attrs> &d) {
+        return (closed(d.first) & s) != s && (d.second & ~prime) != 0;
+    });
+    bool second = false;
+    for (size_t i = 0; i < f.keys.size() && third && !second; i++)
+        for (int c = 1; c < oszlm && !second; c++)
+            second = (f.keys[i] >> c & 1) != 0 && (closed(f.keys[i] & ~bit(c)) & s & ~prime) != 0;
+    if (!third)
+        return f;
+    // The first witness of the form broken, in the order of sets: the search meets it.
+    f.nf = second ? 1 : 2;
+    for (Subsets x(searched); x.next();) {
+        Attrs reach = closed(x.now) & s, secondary = reach & ~x.now & ~prime;
+        if (over()) {
+            Form unknown;
+            unknown.span = f.span;
+            return unknown;
+        }
+        if (secondary == 0 || (!second && reach == s))
+            continue;
+        f.x = x.now;
+        f.y = bit(first_column(secondary));
+        if (!second)
+            return f;
+        other_work += static_cast<long long>(f.keys.size());
+        for (Attrs k : f.keys)
+            if ((x.now & ~k) == 0 && x.now != k) {
+                f.key = k;
+                return f;
+            }
     }
     return f;
 }
@@ -299,9 +428,9 @@ static bool minimal_cover(Exam &e)
     return true;
 }
 
-// chased: the chase on the tableau of parts, one row each, under the file's dependencies: true
-// when a row ends with only the distinguished symbol
-static bool chased(const std::vector<Attrs> &parts)
+// chased: the chase on the tableau of parts, one row each, under the file's dependencies: 1
+// when a row ends with only the distinguished symbol, else 0; -1 where the budget ends first
+static int chased(const std::vector<Attrs> &parts)
 {
     // The distinguished symbol is 0, row i's own is i + 1.
     std::vector<std::array<int, COLS>> rows(parts.size());
@@ -313,6 +442,8 @@ static bool chased(const std::vector<Attrs> &parts)
         for (int d = 0; d < fd_count; d++) {
             Attrs lhs = side_set(lhs_cols[d]), rhs = side_set(rhs_cols[d]);
             other_work += static_cast<long long>(rows.size() * rows.size());
+            if (over())
+                return -1;
             for (size_t i = 0; i < rows.size(); i++)
                 for (size_t j = i + 1; j < rows.size(); j++) {
                     auto &one = rows[i], &other = rows[j];
@@ -331,21 +462,15 @@ static bool chased(const std::vector<Attrs> &parts)
                 }
         }
     }
-    return std::any_of(rows.begin(), rows.end(), [](const std::array<int, COLS> &row) {
+    bool whole = std::any_of(rows.begin(), rows.end(), [](const std::array<int, COLS> &row) {
         return std::all_of(row.begin() + 1, row.begin() + oszlm, [](int s) { return s == 0; });
     });
+    return whole ? 1 : 0;
 }
 
-// breaks_bcnf: x determines more of s than itself, and not all of it
-static bool breaks_bcnf(Attrs x, Attrs s)
-{
-    Attrs reach = closed(x) & s;
-    return (reach & ~x) != 0 && reach != s;
-}
-
-// lossless_parts: a join of parts is lossless, by the chase on a tableau of the program's bounds,
-// beyond them by a part that holds a key
-static bool lossless_parts(const std::vector<Attrs> &parts)
+// lossless_parts: 1 where a join of parts is lossless, by the chase on a tableau of the
+// program's bounds, beyond them by a part that holds a key; else 0, or -1 where the budget ends
+static int lossless_parts(const std::vector<Attrs> &parts)
 {
     Attrs all = every_attribute();
     return parts.size() <= ROWS - 2 ? chased(parts)
@@ -406,10 +531,11 @@ static bool synthesis(Exam &e)
     }
     // Its own checks: the chase for a tableau the size of the file's, beyond that the key it
     // holds; the projections; the form of each component.
-    e.lossless = lossless_parts(parts);
     e.span = count(all);
-    if (!affords(static_cast<double>(parts.size()) * fd_count))
+    int lossless = lossless_parts(parts);
+    if (lossless < 0 || !affords(static_cast<double>(parts.size()) * fd_count))
         return false;
+    e.lossless = lossless == 1;
     e.preserving = preserves(parts);
     int nf = 0;
     if (!lowest_form(parts, nf, e.span))
@@ -418,41 +544,19 @@ static bool synthesis(Exam &e)
     return true;
 }
 
-// first_witness: the first X ⊆ s in the order of sets that keeps s from BCNF into x, 0 where s is
-// in BCNF; the search is the forms' (among the attributes on a left side), but stops at the
-// first X it finds. False where the budget ends first.
-static bool first_witness(Attrs s, Attrs &x)
-{
-    x = 0;
-    for (Subsets sub(s & on_left()); sub.next();) {
-        if (breaks_bcnf(sub.now, s)) {
-            x = sub.now;
-            return true;
-        }
-        if (over())
-            return false;
-    }
-    return true;
-}
-
 /* bcnf: the BCNF decomposition into e, as textbooks make it: from the schema, while a part S is
    not in BCNF (the first in the order of the parts), the first X ⊆ S in the order of sets that
    determines more of S than itself without being a superkey splits S into X⁺ ∩ S and X with what
-   X⁺ misses of S, the two in S's place. On the whole schema the first such X is a left side of
-   the file (a smaller X within any other breaks it too), so that no subsets are searched there.
-   Its result is checked: lossless by the chase, every part in BCNF, and the cover's dependencies
-   that it doesn't preserve. False where the budget can't pay for a part's search. */
+   X⁺ misses of S, the two in S's place. Each X is a left side of a cover within its part: on the
+   whole schema the file's own dependencies. Its result is checked: lossless by the chase, every
+   part in BCNF, and the cover's dependencies that it doesn't preserve. False where the budget
+   can't pay for a part's cover or for the checks. */
 static bool bcnf(Exam &e)
 {
     Attrs all = every_attribute();
     std::vector<Attrs> &parts = e.bcnf_parts;
     parts = {all};
-    Attrs first = 0;
-    for (int d = 0; d < fd_count; d++) {
-        Attrs x = side_set(lhs_cols[d]);
-        if (breaks_bcnf(x, all) && (first == 0 || before(x, first)))
-            first = x;
-    }
+    Attrs first = bcnf_witness(all, file_fds());
     e.bcnf_due = first != 0;
     if (!e.bcnf_due)
         return true;
@@ -460,11 +564,14 @@ static bool bcnf(Exam &e)
     if (!e.cover_known)
         return false;
     for (size_t i = 0; i < parts.size();) {
-        Attrs s = parts[i], x = s == all ? first : 0;
-        if (s != all && !first_witness(s, x)) {
+        Attrs s = parts[i], x = first;
+        Fds g;
+        if (s != all && !cover_within(s, g)) {
             e.bcnf_span = count(s & on_left());
             return false;
         }
+        if (s != all)
+            x = bcnf_witness(s, g);
         if (x == 0) {
             i++;
             continue;
@@ -476,10 +583,10 @@ static bool bcnf(Exam &e)
         parts.insert(parts.begin() + static_cast<long>(i) + 1, step.second);
         // The parts before i are in BCNF already: the search goes on from i.
     }
-    e.bcnf_lossless = lossless_parts(parts);
-    int nf = 0;
-    if (!lowest_form(parts, nf, e.bcnf_span))
+    int lossless = lossless_parts(parts), nf = 0;
+    if (lossless < 0 || !lowest_form(parts, nf, e.bcnf_span))
         return false;
+    e.bcnf_lossless = lossless == 1;
     e.bcnf_all = nf == 4;
     for (size_t i = 0; i < e.cover.size(); i++)
         if ((projected_again(e.cover[i].first, parts) >> e.cover[i].second & 1) == 0)
@@ -487,24 +594,30 @@ static bool bcnf(Exam &e)
     return true;
 }
 
-Exam exam(int verdict)
+Exam exam(int verdict, bool every)
 {
     Exam e;
     fresh_closures();
     other_work = 0;
+    begin_part();
     schema_keys(e);
-    for (int r = 1; r < sorm; r++)
+    for (int r = 1; r < sorm; r++) {
+        begin_part();
         e.forms.push_back(normal_form(component(r)));
+    }
     // The cover on every run; a better decomposition offered where this one is lossy, loses a
     // dependency, or has a component below 3NF.
     e.kept = all_preserved();
-    e.asked = verdict != 1 || !e.kept ||
+    e.asked = every || verdict != 1 || !e.kept ||
               std::any_of(e.forms.begin(), e.forms.end(),
                           [](const Form &f) { return f.known && f.nf < 3; });
     e.span = count(every_attribute());
+    begin_part();
     minimal_cover(e);
+    begin_part();
     if (e.asked)
         e.suggested = e.cover_known && synthesis(e);
+    begin_part();
     e.bcnf_known = bcnf(e);
     return e;
 }

@@ -61,16 +61,63 @@ void print_version()
     std::cout << "lossless " LOSSLESS_VERSION "\n";
 }
 
+// digits: text is a number written in decimal digits alone, of at most most of them
+static bool digits(const std::string &text, size_t most)
+{
+    return !text.empty() && text.size() <= most &&
+           std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+// option_value: the argument after option i, as text, into value; false, with the message out,
+// where the options end first
+static bool option_value(char *argv[], int &i, int options, const std::string &option,
+                         std::string &value)
+{
+    if (i + 1 >= options) {
+        hiba("", 0, "a " + option + " után hiányzik az értéke (lásd: lossless --help)");
+        return false;
+    }
+    value = path_text(argument(argv, ++i));
+    return true;
+}
+
+// sheet_options: the values of --feladatsor, --meret and --mag into sheet; false, with the
+// message out, for a value that is none
+static bool sheet_options(const std::string &count, const std::string &size,
+                          const std::string &seed, SheetAsk &sheet)
+{
+    sheet.count = digits(count, 2) ? std::stoi(count) : 0;
+    if (sheet.count < 1 || sheet.count > 99) {
+        hiba("", 0, "a feladatok száma 1 és 99 között lehet: " + shown_text(count));
+        return false;
+    }
+    sheet.size = size.empty() ? 1 : sheet_size(size);
+    if (sheet.size < 0) {
+        hiba("", 0, "ismeretlen méret: " + shown_text(size) + " (kicsi, kozepes vagy nagy)");
+        return false;
+    }
+    sheet.seeded = !seed.empty();
+    if (sheet.seeded && !digits(seed, 18)) {
+        hiba("", 0, "a mag nem szám: " + shown_text(seed) + " (legfeljebb 18 számjegy)");
+        return false;
+    }
+    sheet.seed = sheet.seeded ? std::stoull(seed) : 0;
+    return true;
+}
+
 // read_options: takes the options wherever they stand, as GNU programs do: -t (or --tablo) sets
-// trace, --html sets page, --osszesito summary; after "--" every argument is a name. Notes the
-// names, at most two, any number for the summary. False, with the message out, for an argument
-// that looks like an option but is none, for more than two names, and for a summary with -t or
-// --html or without a name.
-bool read_options(int argc, char *argv[], bool &trace, bool &page, bool &summary)
+// trace, --html sets page, --osszesito summary, --feladatsor N (with --meret and --mag) the
+// sheet's count; after "--" every argument is a name. Notes the names, at most two, any number
+// for the summary, the folder alone for the sheet. False, with the message out, for an argument
+// that looks like an option but is none, for more than two names, for a summary with -t or
+// --html or without a name, and for a sheet with another mode or without its folder.
+bool read_options(int argc, char *argv[], bool &trace, bool &page, bool &summary, SheetAsk &sheet)
 {
     int options = option_args(argc, argv);
     names_given = 0;
     names_at.clear();
+    std::string count, size, seed;
+    bool asked = false, sized = false;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         if (i < options && (arg == "-t" || arg == "--tablo")) {
@@ -79,6 +126,14 @@ bool read_options(int argc, char *argv[], bool &trace, bool &page, bool &summary
             page = true;
         } else if (i < options && arg == "--osszesito") {
             summary = true;
+        } else if (i < options && arg == "--feladatsor") {
+            if (!option_value(argv, i, options, arg, count))
+                return false;
+            asked = true;
+        } else if (i < options && (arg == "--meret" || arg == "--mag")) {
+            if (!option_value(argv, i, options, arg, arg == "--meret" ? size : seed))
+                return false;
+            sized = true;
         } else if (i < options && arg.size() > 0 && arg[0] == '-') {
             hiba("", 0,
                  "ismeretlen kapcsoló: " + shown_path(argument(argv, i)) +
@@ -88,6 +143,25 @@ bool read_options(int argc, char *argv[], bool &trace, bool &page, bool &summary
             names_at.push_back(i);
             names_given++;
         }
+    }
+    sheet.count = 0;
+    if (sized && !asked) {
+        hiba("", 0, "a --meret és a --mag csak a --feladatsor mellé adható meg");
+        return false;
+    }
+    if (asked && (trace || page || summary)) {
+        hiba("", 0, "a --feladatsor mellé nem adható -t, --html vagy --osszesito");
+        return false;
+    }
+    if (asked && names_given != 1) {
+        hiba("", 0,
+             names_given == 0 ? "nincs megadva a feladatsor mappája"
+                              : "a --feladatsor mellé egy mappa adható meg, nem több");
+        return false;
+    }
+    if (asked) {
+        sheet.folder = argument(argv, names_at[0]);
+        return sheet_options(count, size, seed, sheet);
     }
     if (summary && (trace || page)) {
         hiba("", 0, "az --osszesito mellé nem adható -t vagy --html");
@@ -172,6 +246,7 @@ void print_usage()
     put_text(std::cout,
              "Használat: lossless [-t] [--html] [INPUT [OUTPUT]]\n"
              "           lossless --osszesito INPUT...\n"
+             "           lossless --feladatsor N MAPPA [--meret M] [--mag SZÁM]\n"
              "Eldönti, hogy egy relációséma felbontása veszteségmentes-e a megadott\n"
              "funkcionális függőségek mellett (tabló módszer).\n"
              "Az INPUT fájl sorai: a komponensek (attribútumnevek vesszővel elválasztva),\n"
@@ -186,6 +261,10 @@ void print_usage()
              "                  (ki.txt mellé ki.html)\n"
              "  --osszesito     sok INPUT eredménye egy táblázatban (CSV, pontosvesszővel)\n"
              "                  a kimeneten: lossless --osszesito *.txt > eredmenyek.csv\n"
+             "  --feladatsor N MAPPA  N különböző feladat (1-99) a MAPPA-ba, feladatlappal,\n"
+             "                  megoldásokkal és összesítővel; a mappa üres legyen\n"
+             "  --meret M       a feladatok mérete: kicsi, kozepes (ez az alap) vagy nagy\n"
+             "  --mag SZÁM      a véletlen feladatok magja: ugyanaz a mag ugyanazt adja\n"
 #ifdef _WIN32
              "  -h, --help, /?  ez a leírás\n"
 #else

@@ -627,6 +627,34 @@ void drop_whole(Whole &w)
     w.temp.clear();
 }
 
+bool scratch_folder(fs::path &made)
+{
+    std::error_code ec;
+    fs::path temp = fs::temp_directory_path(ec);
+    if (ec) {
+        hiba("", 0, "nincs ideiglenes mappa");
+        return false;
+    }
+#ifdef _WIN32
+    for (int k = 0; k < 1000; k++) {
+        made = temp /
+               (L"lossless-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(k));
+        if (CreateDirectoryW(made.c_str(), nullptr))
+            return true;
+        if (GetLastError() != ERROR_ALREADY_EXISTS)
+            break;
+    }
+#else
+    std::string name = (temp / "lossless-XXXXXX").native();
+    if (mkdtemp(name.data()) != nullptr) {
+        made = name;
+        return true;
+    }
+#endif
+    hiba(temp, 0, "nem írható a mappa");
+    return false;
+}
+
 bool is_standard_output(const fs::path &name)
 {
 #ifdef _WIN32

@@ -26,7 +26,8 @@ static const char STYLE[] =
     "tr.full{background:#c6efce;font-weight:bold}\n"
     "tr.full th{border-left:4px double #000}\n"
     ".step{margin:1.2em 0}\n"
-    "#verdict{font-size:1.2em;font-weight:bold}\n"
+    "p[id^=verdict]{font-size:1.2em;font-weight:bold}\n"
+    "section.answers>h2{font-size:1.6em;border-top:2px solid #000;padding-top:.3em}\n"
     "#summary{border:2px solid #000;padding:0 1em;margin:1em 0}\n"
     "#summary p{margin:.3em 0}\n"
     "#summary p:first-child{font-weight:bold}\n"
@@ -36,9 +37,12 @@ static const char STYLE[] =
     "td.nf{font-weight:bold;white-space:nowrap}\n"
     "table.forms td,table.synthesis td,table.bcnf td{overflow-wrap:anywhere}\n"
     "table.tableau.cont{margin-top:-.2em}\n"
+    "section.exercise{border-top:1px solid #666;margin:1em 0}\n"
+    "ol.questions li{margin:.2em 0 1.5em}\n"
     "@page{size:A4 portrait;margin:15mm}\n"
     "@media print{body{max-width:none;margin:0;padding:0}pre{background:#fff}"
-    "section,.step,table.tableau{break-inside:avoid}tr.agree,td.changed,tr.full{background:#fff}}"
+    "section,.step,table.tableau{break-inside:avoid}tr.agree,td.changed,tr.full{background:#fff}"
+    "section.answers{break-inside:auto}section.answers+section.answers{break-before:page}}"
     "\n";
 
 // escape_into: appends to s text with the characters that markup gives a meaning written as
@@ -266,11 +270,11 @@ static std::string parts_table(const char *cls, const std::vector<Attrs> &parts)
 
 // exam_html: the keys, the forms, each also as its short name, the cover, the suggestion where
 // due, and the BCNF decomposition; the suggestion and the decomposition's result also as tables
-// of their components
-static std::string exam_html(const Exam &e)
+// of their components. The section's id ends in suffix.
+static std::string exam_html(const Exam &e, const std::string &suffix)
 {
     std::vector<std::vector<std::string>> parts = exam_parts(e);
-    std::string s = "<section id=\"exam\">\n<h2>Kulcsok és normálformák</h2>\n" +
+    std::string s = "<section id=\"exam" + suffix + "\">\n<h2>Kulcsok és normálformák</h2>\n" +
                     lines_html(parts[0]) + lines_html({parts[1][0]}) + "<table class=\"forms\">\n";
     for (int r = 1; r < sorm; r++) {
         const Form &f = e.forms[r - 1];
@@ -358,15 +362,39 @@ static std::string input_html()
     return text;
 }
 
+std::string page_head(const std::string &title)
+{
+    std::string shown = escaped(title);
+    return "<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
+           shown + "</title>\n<style>\n" + STYLE + "</style>\n</head>\n<body>\n<h1>" + shown +
+           "</h1>\n";
+}
+
+std::string html_text(const std::string &text)
+{
+    return escaped(text);
+}
+
+void answers_html(std::ostream &out, int verdict, const Exam &e, const std::string &suffix)
+{
+    split_columns();
+    out << "<section>\n<h2>" + escaped(final_header()) + "</h2>\n";
+    table_html(out, tabla, nullptr, 0, verdict == 1 ? proof_row() : 0);
+    out << "</section>\n";
+    out << "<p id=\"verdict" + suffix + "\">Eredmény: " + (verdict == 1 ? "" : "nem ") +
+               "veszteségmentes</p>\n" + lines_html({proof(verdict)});
+    if (sorm == 3)
+        out << lines_html({two_part_line()});
+    out << lines_html(preservation_lines());
+    if (sorm > 1)
+        out << exam_html(e, suffix);
+}
+
 // page: the whole page, in UTF-8, onto out as it is made: a long chase makes megabytes
 static void page(std::ostream &out, int verdict)
 {
     split_columns();
-    std::string title = escaped("lossless: " + shown_path(inp_name));
-    std::string s = "<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\">\n"
-                    "<title>" +
-                    title + "</title>\n<style>\n" + STYLE + "</style>\n</head>\n<body>\n<h1>" +
-                    title + "</h1>\n" + summary_html(verdict) +
+    std::string s = page_head("lossless: " + shown_path(inp_name)) + summary_html(verdict) +
                     "<section>\n<h2>A bemenet</h2>\n<pre class=\"input\">" + input_html() +
                     "</pre>\n</section>\n";
     out << s;
@@ -402,16 +430,7 @@ static void page(std::ostream &out, int verdict)
         }
         out << "</section>\n";
     }
-    out << "<section>\n<h2>" + escaped(final_header()) + "</h2>\n";
-    table_html(out, tabla, nullptr, 0, verdict == 1 ? proof_row() : 0);
-    out << "</section>\n";
-    out << std::string("<p id=\"verdict\">Eredmény: ") + (verdict == 1 ? "" : "nem ") +
-               "veszteségmentes</p>\n" + lines_html({proof(verdict)});
-    if (sorm == 3)
-        out << lines_html({two_part_line()});
-    out << lines_html(preservation_lines());
-    if (sorm > 1)
-        out << exam_html(run_exam(verdict));
+    answers_html(out, verdict, run_exam(verdict), "");
     out << "</body>\n</html>\n";
 }
 

@@ -18,10 +18,14 @@ static int run(int argc, char *argv[])
     // With -t (or --tablo) the run shows the tableau and the chase's steps as well; with --html
     // it writes them as a web page beside the output file. Options stand anywhere.
     bool trace = false, html = false, summary = false;
-    bool ok = read_options(argc, argv, trace, html, summary);
+    SheetAsk sheet;
+    bool ok = read_options(argc, argv, trace, html, summary, sheet);
     // With --osszesito, a table of the answers of every file named, and nothing else.
     if (ok && summary)
         return write_summary(summary_files(argv));
+    // With --feladatsor, a teacher's sheet of exercises, their answers and their table.
+    if (ok && sheet.count > 0)
+        return write_sheet(sheet);
     // The two file names come from the command line or the prompts.
     ok = ok && get_names(argv);
     // Every cell starts as its row's symbol.

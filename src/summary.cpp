@@ -21,8 +21,7 @@ static std::string csv(std::string field)
     return quoted + "\"";
 }
 
-// summary_line: the line of one input file, read and chased; refused sets refused
-static std::string summary_line(const std::filesystem::path &file, bool &refused)
+std::string summary_line(const std::filesystem::path &file, const std::string &label, bool &refused)
 {
     fresh_run();
     inp_name = file;
@@ -34,7 +33,7 @@ static std::string summary_line(const std::filesystem::path &file, bool &refused
     if (verdict >= 0)
         finish_input();
     std::cout.rdbuf(console);
-    std::string line = csv(shown_path(file)) + ";";
+    std::string line = csv(label) + ";";
     if (verdict < 0) {
         refused = true;
         line += ";;;;;" + std::to_string(warnings_given()) + ";" + csv(last_refusal());
@@ -48,16 +47,20 @@ static std::string summary_line(const std::filesystem::path &file, bool &refused
     return line + "\n";
 }
 
-int write_summary(const std::vector<std::filesystem::path> &files)
+std::string summary_head(bool console)
 {
     // A spreadsheet reads the accents of a file only by UTF-8's mark.
-    std::string text = on_console(true) ? "" : "\xEF\xBB\xBF";
-    text += "fájl;veszteségmentes;függőségőrző;komponensek;attribútumok;függőségek;"
-            "figyelmeztetések;hiba\n";
-    put_text(std::cout, text);
+    return std::string(console ? "" : "\xEF\xBB\xBF") +
+           "fájl;veszteségmentes;függőségőrző;komponensek;attribútumok;függőségek;"
+           "figyelmeztetések;hiba\n";
+}
+
+int write_summary(const std::vector<std::filesystem::path> &files)
+{
+    put_text(std::cout, summary_head(on_console(true)));
     bool refused = false;
     for (const std::filesystem::path &file : files)
-        put_text(std::cout, summary_line(file, refused));
+        put_text(std::cout, summary_line(file, shown_path(file), refused));
     std::cout.flush();
     return console_written() && !refused ? 0 : 1;
 }

@@ -58,9 +58,10 @@ extern void (*step_hook)(int pass, int d);
 bool wants_help(int argc, char *argv[]);    // the arguments ask for the usage text
 bool wants_version(int argc, char *argv[]); // the arguments ask for the version
 void print_version();                       // the program's name and version
-bool read_options(int argc, char *argv[], bool &trace, bool &page,
-                  bool &summary); // -t, --html, --osszesito and the names, wherever; false when
-                                  // refused
+struct SheetAsk;
+bool read_options(int argc, char *argv[], bool &trace, bool &page, bool &summary,
+                  SheetAsk &sheet); // -t, --html, --osszesito, --feladatsor and the names,
+                                    // wherever; false when refused
 std::vector<std::filesystem::path>
 summary_files(char *argv[]);               // the names given for the
                                            // summary, patterns expanded on Windows
@@ -189,8 +190,8 @@ Attrs projected_again(Attrs x, const std::vector<Attrs> &parts); // x's closure 
                                                                  // projections, in that run
 
 // design.cpp
-const long long EXAM_LOOKS = 1 << 20; // the work of the exam's searches, at most: closures and
-                                      // the dependencies they look at
+const long long EXAM_LOOKS = 1 << 21; // the work of the exam's searches, at most: closures,
+                                      // the dependencies they look at, and the like
 const size_t KEYS_FOUND = 1000;       // the schema's keys found at most before their search stops
 const size_t KEYS_SHOWN = 50;         // of them, those that the exam lists
 struct Form {                         // a component's normal form
@@ -229,9 +230,11 @@ struct Exam {                  // the rest of the exam question
                                                   // chase, every part in BCNF
     std::vector<size_t> bcnf_lost; // the dependencies of the cover that it doesn't preserve
 };
-Attrs every_attribute();   // the set of every attribute column
-Form normal_form(Attrs s); // the normal form of component s
-Exam exam(int verdict);    // the keys, the forms and, where due, the suggestion
+Attrs every_attribute();                    // the set of every attribute column
+Form normal_form(Attrs s);                  // the normal form of component s
+Exam exam(int verdict, bool every = false); // the keys, the forms, the cover, the suggestion
+                                            // where due (with every always) and the BCNF
+                                            // decomposition
 
 // trace.cpp
 // The record of the chase that -t shows, on the console and on the page: the tableau as read,
@@ -287,11 +290,41 @@ bool write_page(int verdict,
                 const std::filesystem::path &name); // the page of the chase, named name beside
                                                     // the output file; false when refused
 void show_page(const std::filesystem::path &name);  // on the console, where the page went
+std::string page_head(const std::string &title);    // a page's start up to its heading, in the
+                                                    // page's style
+std::string html_text(const std::string &text);     // text as markup shows it
+void answers_html(std::ostream &out, int verdict, const Exam &e,
+                  const std::string &suffix); // the answers to the file read: the final tableau,
+                                              // the verdict, the preservation and the exam e,
+                                              // their ids ending in suffix
 
 // summary.cpp
+std::string summary_head(bool console); // the table's first line, after UTF-8's mark where it
+                                        // goes to no console
+std::string summary_line(const std::filesystem::path &file, const std::string &label,
+                         bool &refused); // the line of the file, read and chased, named label;
+                                         // refused set where it is refused
 int write_summary(
     const std::vector<std::filesystem::path> &files); // the table of the files'
                                                       // answers on standard output; the exit status
+
+// sheet.cpp
+struct SheetAsk {                 // what --feladatsor asks for
+    int count = 0;                // the exercises, 0 where no sheet is asked for
+    std::filesystem::path folder; // where they go
+    int size = 1;                 // 0 small, 1 middling, 2 large
+    bool seeded = false;          // the seed is given
+    uint64_t seed = 0;            // and is this
+};
+struct Exercise {                // an exercise of a sheet: attributes 0 … attrs - 1
+    int attrs = 0;               // (A, B, …), its components and dependencies as
+    std::vector<unsigned> comps; // sets of them, bit a for attribute a
+    std::vector<std::pair<unsigned, unsigned>> deps;
+};
+std::vector<int> canonical(const Exercise &ex); // ex written alike for every renaming of its
+                                                // attributes and order of its lines
+int sheet_size(const std::string &name);        // the size named name, or -1
+int write_sheet(const SheetAsk &ask); // the sheet's files into its folder; the exit status
 
 // report.cpp
 bool write_report(int verdict); // the output file: the input's copy and the verdict
@@ -321,6 +354,9 @@ void drop_whole(Whole &w);  // the new file removed, the old one left as it was
 void hold_replacing();      // the files closed from now on wait for replace_held
 bool replace_held(bool ok); // where ok, the waiting files renamed over their old ones, together;
                             // else removed; false where not ok or a rename failed, said
+bool scratch_folder(std::filesystem::path &made); // a new folder of the run's own among the
+                                                  // system's temporary files; false, with the
+                                                  // message out, where none can be made
 bool is_standard_output(const std::filesystem::path &name); // name is standard output's file
 
 // bytes.cpp: the loops that look at more than one byte at a time, each with a twin (the name

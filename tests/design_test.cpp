@@ -43,6 +43,28 @@ std::string chain(char last, bool closed, bool reversed, const std::string &comp
     return all + "\n" + components + "\n\n" + deps + more;
 }
 
+// listed: the names prefix1 … prefixn, comma-separated
+std::string listed(const std::string &prefix, int n)
+{
+    std::string s;
+    for (int i = 1; i <= n; i++)
+        s += (i == 1 ? "" : ",") + prefix + std::to_string(i);
+    return s;
+}
+
+// meeting: the components, an empty line, then n pairs of dependencies p_i->D_i and q_i->D_i,
+// D1 … Dn->T, and the extra dependencies: T follows from each of the 2^n choices of a p or a
+// q for every D
+std::string meeting(int n, const std::string &p, const std::string &q,
+                    const std::string &components, const std::string &more)
+{
+    std::string deps;
+    for (int i = 1; i <= n; i++)
+        deps += p + std::to_string(i) + "->D" + std::to_string(i) + "\n" + q + std::to_string(i) +
+                "->D" + std::to_string(i) + "\n";
+    return components + "\n\n" + deps + listed("D", n) + "->T\n" + more;
+}
+
 TEST_F(Run, ExamOfTextbookCases)
 {
     struct Case {
@@ -147,33 +169,72 @@ TEST_F(Run, ExamOfTextbookCases)
          "A,E.\n"
          "2. lépés: A,B,C,D szétbontva a B->D mentén ({B} nem szuperkulcs): B,D és A,B,C.\n"
          "BCNF-eredmény: (1) B,D; (2) A,B,C; (3) A,E; veszteségmentes, függőségőrző.\n"},
-        // A cycle of 26 attributes: every one of them is a key, found from one another, a
-        // dependency at a time; the search of the whole component's subsets ranges over them
-        // all, past the budget; the component of two still gets its form, and the suggestion
-        // needs no key (its components hold one).
-        {"past_the_budget", chain('Z', true, false, "A,B", "A,B->C\n"),
-         "\nKulcsok: {A}, {B}, {C}, {D}, {E}, {F}, {G}, {H}, {I}, {J}, {K}, {L}, {M}, {N}, {O}, "
-         "{P}, {Q}, {R}, {S}, {T}, {U}, {V}, {W}, {X}, {Y}, {Z}\n"
+        // A cycle of 26 attributes: every one of them is a key of the schema and of r1, found from
+        // one another a dependency at a time; the component of two gets its form too, and the
+        // suggestion needs no key (its components hold one).
+        {"a_cycle_of_twenty_six", chain('Z', true, false, "A,B", "A,B->C\n"),
+         "\nKulcsok: {A}, {B}, {C}, {D}, {E}, {F}, {G}, {H}, {I}, {J}, {K}, {L}, {M}, {N}, "
+         "{O}, {P}, {Q}, {R}, {S}, {T}, {U}, {V}, {W}, {X}, {Y}, {Z}\n"
          "\nNormálformák:\n"
-         "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z: nem vizsgálható: túl sok "
-         "részhalmaz (26 attribútum)\n"
+         "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z: kulcsok: {A}, {B}, {C}, "
+         "{D}, {E}, {F}, {G}, {H}, {I}, {J}, {K}, {L}, {M}, {N}, {O}, {P}, {Q}, {R}, {S}, "
+         "{T}, {U}, {V}, {W}, {X}, {Y}, {Z}; BCNF.\n"
          "r2 = A,B: kulcsok: {A}, {B}; BCNF.\n"
          "\nMinimális fedés: A->B; C->D; D->E; E->F; F->G; G->H; H->I; I->J; J->K; K->L; L->M; "
          "M->N; N->O; O->P; P->Q; Q->R; R->S; S->T; T->U; U->V; V->W; W->X; X->Y; Y->Z; Z->A; "
          "B->C\n"
          "\nBCNF-felbontás: a séma BCNF-ben van, nem kell bontani.\n"},
-        // A chain of sixteen, its dependencies each a pass after the one before, and Z, the one
-        // key, before it: the search of the fifteen on a left side (P is on none) can pay for a
-        // pass a subset, not for the passes they take and the dependencies each looks at, and
-        // stops on the way.
-        {"past_the_budget_on_the_way", chain('P', false, true, "Z,A", "Z->A\n"),
+        // A chain of sixteen, its dependencies the other way round, and Z, the one key, before it:
+        // r1's cover is the chain itself, its key {A}, and the first X that breaks 3NF comes second
+        // in the order of sets, though r1 has 2^16 subsets. The BCNF decomposition splits off a
+        // pair
+        // a step.
+        {"a_chain_of_sixteen", chain('P', false, true, "Z,A", "Z->A\n"),
          "\nKulcs: {Z}\n"
          "\nNormálformák:\n"
-         "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P: nem vizsgálható: túl sok részhalmaz (15 "
-         "attribútum)\n"
+         "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P: kulcs: {A}; 2NF, de nem 3NF: B->C sérti, mert "
+         "{B} nem szuperkulcs, és C másodlagos attribútum.\n"
          "r2 = Z,A: kulcs: {Z}; BCNF.\n"
-         "\nMinimális fedés: nem vizsgálható: túl sok részhalmaz (17 attribútum)\n"
-         "\nBCNF-felbontás: nem vizsgálható: túl sok részhalmaz (17 attribútum)\n"},
+         "\nMinimális fedés: O->P; N->O; M->N; L->M; K->L; J->K; I->J; H->I; G->H; F->G; E->F; "
+         "D->E; C->D; B->C; A->B; Z->A\n"
+         "Javaslat (3NF-szintézis): (1) O,P; (2) N,O; (3) M,N; (4) L,M; (5) K,L; (6) J,K; (7) "
+         "I,J; (8) H,I; (9) G,H; (10) F,G; (11) E,F; (12) D,E; (13) C,D; (14) B,C; (15) A,B; "
+         "(16) A,Z\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+         "\nBCNF-felbontás:\n"
+         "1. lépés: A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Z szétbontva az "
+         "A->B,C,D,E,F,G,H,I,J,K,L,M,N,O,P mentén ({A} nem szuperkulcs): "
+         "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P és A,Z.\n"
+         "2. lépés: A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P szétbontva a "
+         "B->C,D,E,F,G,H,I,J,K,L,M,N,O,P mentén ({B} nem szuperkulcs): "
+         "B,C,D,E,F,G,H,I,J,K,L,M,N,O,P és A,B.\n"
+         "3. lépés: B,C,D,E,F,G,H,I,J,K,L,M,N,O,P szétbontva a C->D,E,F,G,H,I,J,K,L,M,N,O,P "
+         "mentén ({C} nem szuperkulcs): C,D,E,F,G,H,I,J,K,L,M,N,O,P és B,C.\n"
+         "4. lépés: C,D,E,F,G,H,I,J,K,L,M,N,O,P szétbontva a D->E,F,G,H,I,J,K,L,M,N,O,P "
+         "mentén ({D} nem szuperkulcs): D,E,F,G,H,I,J,K,L,M,N,O,P és C,D.\n"
+         "5. lépés: D,E,F,G,H,I,J,K,L,M,N,O,P szétbontva az E->F,G,H,I,J,K,L,M,N,O,P mentén "
+         "({E} nem szuperkulcs): E,F,G,H,I,J,K,L,M,N,O,P és D,E.\n"
+         "6. lépés: E,F,G,H,I,J,K,L,M,N,O,P szétbontva az F->G,H,I,J,K,L,M,N,O,P mentén ({F} "
+         "nem szuperkulcs): F,G,H,I,J,K,L,M,N,O,P és E,F.\n"
+         "7. lépés: F,G,H,I,J,K,L,M,N,O,P szétbontva a G->H,I,J,K,L,M,N,O,P mentén ({G} nem "
+         "szuperkulcs): G,H,I,J,K,L,M,N,O,P és F,G.\n"
+         "8. lépés: G,H,I,J,K,L,M,N,O,P szétbontva a H->I,J,K,L,M,N,O,P mentén ({H} nem "
+         "szuperkulcs): H,I,J,K,L,M,N,O,P és G,H.\n"
+         "9. lépés: H,I,J,K,L,M,N,O,P szétbontva az I->J,K,L,M,N,O,P mentén ({I} nem "
+         "szuperkulcs): I,J,K,L,M,N,O,P és H,I.\n"
+         "10. lépés: I,J,K,L,M,N,O,P szétbontva a J->K,L,M,N,O,P mentén ({J} nem "
+         "szuperkulcs): J,K,L,M,N,O,P és I,J.\n"
+         "11. lépés: J,K,L,M,N,O,P szétbontva a K->L,M,N,O,P mentén ({K} nem szuperkulcs): "
+         "K,L,M,N,O,P és J,K.\n"
+         "12. lépés: K,L,M,N,O,P szétbontva az L->M,N,O,P mentén ({L} nem szuperkulcs): "
+         "L,M,N,O,P és K,L.\n"
+         "13. lépés: L,M,N,O,P szétbontva az M->N,O,P mentén ({M} nem szuperkulcs): M,N,O,P "
+         "és L,M.\n"
+         "14. lépés: M,N,O,P szétbontva az N->O,P mentén ({N} nem szuperkulcs): N,O,P és M,N.\n"
+         "15. lépés: N,O,P szétbontva az O->P mentén ({O} nem szuperkulcs): O,P és N,O.\n"
+         "BCNF-eredmény: (1) O,P; (2) N,O; (3) M,N; (4) L,M; (5) K,L; (6) J,K; (7) I,J; (8) "
+         "H,I; (9) G,H; (10) F,G; (11) E,F; (12) D,E; (13) C,D; (14) B,C; (15) A,B; (16) A,Z; "
+         "veszteségmentes, függőségőrző.\n"},
         // Ullman's course, teacher, hour, room, student and grade: the BCNF analysis splits on
         // C->T, then on C,H->R (the first X in the order of sets, a left side of no dependency
         // of the file), then on C,S->G, and loses H,T->R.
@@ -244,14 +305,43 @@ TEST_F(Run, ExamOfTextbookCases)
          "1. lépés: A,B,C,D szétbontva az A->C,D mentén ({A} nem szuperkulcs): A,C,D és A,B.\n"
          "2. lépés: A,C,D szétbontva a D->C mentén ({D} nem szuperkulcs): C,D és A,D.\n"
          "BCNF-eredmény: (1) C,D; (2) A,D; (3) A,B; veszteségmentes, függőségőrző.\n"},
-        // The same as a cycle: every attribute of it a key, looked at again for each subset.
-        {"past_the_budget_by_its_keys", chain('O', true, true, "Z,A", "Z->A\n"),
+        // The same closed into a cycle: every attribute of r1 is a key of it.
+        {"a_cycle_of_fifteen", chain('O', true, true, "Z,A", "Z->A\n"),
          "\nKulcs: {Z}\n"
          "\nNormálformák:\n"
-         "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O: nem vizsgálható: túl sok részhalmaz (15 attribútum)\n"
+         "r1 = A,B,C,D,E,F,G,H,I,J,K,L,M,N,O: kulcsok: {A}, {B}, {C}, {D}, {E}, {F}, {G}, "
+         "{H}, {I}, {J}, {K}, {L}, {M}, {N}, {O}; BCNF.\n"
          "r2 = Z,A: kulcs: {Z}; BCNF.\n"
-         "\nMinimális fedés: nem vizsgálható: túl sok részhalmaz (16 attribútum)\n"
-         "\nBCNF-felbontás: nem vizsgálható: túl sok részhalmaz (16 attribútum)\n"},
+         "\nMinimális fedés: O->A; N->O; M->N; L->M; K->L; J->K; I->J; H->I; G->H; F->G; E->F; "
+         "D->E; C->D; B->C; A->B; Z->A\n"
+         "\nBCNF-felbontás:\n"
+         "1. lépés: A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,Z szétbontva az "
+         "A->B,C,D,E,F,G,H,I,J,K,L,M,N,O mentén ({A} nem szuperkulcs): "
+         "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O és A,Z.\n"
+         "BCNF-eredmény: (1) A,B,C,D,E,F,G,H,I,J,K,L,M,N,O; (2) A,Z; veszteségmentes, "
+         "függőségőrző.\n"},
+        // Ten codes P and ten Q, each determining one of ten D's, which determine T: within r1,
+        // without the D's, T follows from each of 2^10 choices of a P or a Q for every D, a cover
+        // too large to make, and r1's twenty attributes on a left side are too many subsets to
+        // go through instead. A part of the BCNF decomposition meets the same.
+        {"past_the_budget",
+         meeting(10, "P", "Q", listed("P", 10) + "," + listed("Q", 10) + ",T\n" + listed("D", 10),
+                 ""),
+         "\nKulcs: {P1,P2,P3,P4,P5,P6,P7,P8,P9,P10,Q1,Q2,Q3,Q4,Q5,Q6,Q7,Q8,Q9,Q10}\n"
+         "\nNormálformák:\n"
+         "r1 = P1,P2,P3,P4,P5,P6,P7,P8,P9,P10,Q1,Q2,Q3,Q4,Q5,Q6,Q7,Q8,Q9,Q10,T: nem "
+         "vizsgálható: túl sok részhalmaz (20 attribútum)\n"
+         "r2 = D1,D2,D3,D4,D5,D6,D7,D8,D9,D10: kulcs: {D1,D2,D3,D4,D5,D6,D7,D8,D9,D10}; BCNF.\n"
+         "\nMinimális fedés: P1->D1; Q1->D1; P2->D2; Q2->D2; P3->D3; Q3->D3; P4->D4; Q4->D4; "
+         "P5->D5; Q5->D5; P6->D6; Q6->D6; P7->D7; Q7->D7; P8->D8; Q8->D8; P9->D9; Q9->D9; "
+         "P10->D10; Q10->D10; D1,D2,D3,D4,D5,D6,D7,D8,D9,D10->T\n"
+         "Javaslat (3NF-szintézis): (1) P1,D1; (2) Q1,D1; (3) P2,D2; (4) Q2,D2; (5) P3,D3; "
+         "(6) Q3,D3; (7) P4,D4; (8) Q4,D4; (9) P5,D5; (10) Q5,D5; (11) P6,D6; (12) Q6,D6; "
+         "(13) P7,D7; (14) Q7,D7; (15) P8,D8; (16) Q8,D8; (17) P9,D9; (18) Q9,D9; (19) "
+         "P10,D10; (20) Q10,D10; (21) T,D1,D2,D3,D4,D5,D6,D7,D8,D9,D10; (22) "
+         "P1,P2,P3,P4,P5,P6,P7,P8,P9,P10,Q1,Q2,Q3,Q4,Q5,Q6,Q7,Q8,Q9,Q10\n"
+         "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+         "\nBCNF-felbontás: nem vizsgálható: túl sok részhalmaz (22 attribútum)\n"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,6 +388,10 @@ TEST_F(Run, ExamAnswersWhatSubsetsCantPayFor)
         return comps + "\n" + deps;
     };
     std::string chain50 = chain(50, 2), chain29 = chain(30, 1);
+    // A cycle of fifty in two components of 25: each is a cycle of its own, within it.
+    std::string cycle50 = names("A", 1, 26) + "\n" + names("A", 26, 51) + "\n\n";
+    for (int i = 1; i <= 50; i++)
+        cycle50 += "A" + std::to_string(i) + "->A" + std::to_string(i % 50 + 1) + "\n";
     struct Case {
         const char *name;
         std::string input;
@@ -314,7 +408,10 @@ TEST_F(Run, ExamAnswersWhatSubsetsCantPayFor)
          "Kulcs: {A1,A2,A4,"},
         {"five pairs and a few others", pairs(5, ",X,Y", "") + "X->Y\n",
          "Kulcsok: {K0,K1,K2,K3,K4,X}"},
+        {"seven pairs and a few others", pairs(7, ",X,Y", "") + "X->Y\n",
+         "Kulcsok: {K0,K1,K2,K3,K4,K5,K6,X}"},
         {"a cycle of sixteen in eight components of two", cycle16, "Kulcsok: {A}, {B}, {C}"},
+        {"a cycle of fifty in two components", cycle50, "Kulcsok: {A1}, {A2}, {A3}"},
         // A chain of fifty in twenty-five components of two: the BCNF decomposition's 48 steps
         // find each part's first X early, and stop there.
         {"a chain of fifty in twenty-five components", chain50, "Kulcs: {A1}"},
@@ -349,6 +446,31 @@ TEST_F(Run, ExamAnswersWhatSubsetsCantPayFor)
     EXPECT_EQ(e.keys.size(), 512u);
     EXPECT_FALSE(e.keys_stopped);
     EXPECT_EQ(std::count(parts[0][0].begin(), parts[0][0].end(), '{'), 50);
+    // The D's, left out first on the way to r1 = T,A,B, give T a left side for each of 2^10
+    // choices of a C or an E before A and B replace them: the cover within r1 grows past what
+    // is kept on the way, and r1's two attributes on a left side are searched instead.
+    std::string onto;
+    for (int i = 1; i <= 10; i++)
+        onto += "A->C" + std::to_string(i) + "\nB->E" + std::to_string(i) + "\n";
+    ASSERT_TRUE(load(meeting(
+        10, "C", "E", "T,A,B\n" + listed("D", 10) + "," + listed("C", 10) + "," + listed("E", 10),
+        onto)));
+    e = exam(vm_e());
+    ASSERT_TRUE(e.forms[0].known);
+    EXPECT_EQ(e.forms[0].keys, std::vector<Attrs>{0b1100});
+    EXPECT_EQ(e.forms[0].nf, 1);
+    EXPECT_EQ(e.forms[0].x, 0b100u);
+    EXPECT_EQ(e.forms[0].y, 0b10u);
+    // Twenty pairs: 2^20 keys, their search past the budget before the thousandth, and so the
+    // form of the one component; each part leaves half of the budget to those after it, enough
+    // for the cover and the BCNF decomposition.
+    ASSERT_TRUE(load(pairs(20, "", "")));
+    e = exam(vm_e());
+    EXPECT_FALSE(e.keys_known);
+    EXPECT_FALSE(e.forms[0].known);
+    EXPECT_TRUE(e.cover_known);
+    EXPECT_TRUE(e.bcnf_known);
+    EXPECT_EQ(e.bcnf_parts.size(), 21u);
 }
 
 using Set = uint64_t;

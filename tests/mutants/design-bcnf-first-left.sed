@@ -1,3 +1,3 @@
 # file: src/design.cpp
-# breaks: the schema split on its last left side that breaks BCNF, not its first
-s/        if (breaks_bcnf(x, all) \&\& (first == 0 || before(x, first)))/        if (breaks_bcnf(x, all))/
+# breaks: a part split on the last left side of its cover that breaks BCNF, not its first
+s/        if (breaks_bcnf(d.first, s) \&\& (x == 0 || before(d.first, x)))/        if (breaks_bcnf(d.first, s))/

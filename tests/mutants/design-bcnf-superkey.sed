@@ -1,3 +1,3 @@
 # file: src/design.cpp
 # breaks: a superkey's dependency taken as breaking BCNF
-s/        if (!bcnf \&\& added != 0 \&\& p.second != s)/        if (!bcnf \&\& added != 0)/
+s/    return (reach \& ~x) != 0 \&\& reach != s;/    return (reach \& ~x) != 0;/

@@ -1,3 +1,3 @@
 # file: src/design.cpp
 # breaks: a search past the budget never stopped
-s/    return spent() > EXAM_LOOKS;/    return false;/
+s/    return allowance() < 0;/    return false;/

@@ -1,3 +1,3 @@
 # file: src/design.cpp
 # breaks: only the first key found
-s/            if (!within_some(found, s))$/            if (false)/
+s/            if (!within_some(found, t))$/            if (false)/

@@ -1,3 +1,3 @@
 # file: src/design.cpp
-# breaks: a superset of a key of a component listed as a key
-s/        if ((reach | core) == s \&\& !within_some(f.keys, x | core))/        if ((reach | core) == s)/
+# breaks: a superkey found from a key and a dependency listed unshrunk
+s/                found.push_back(shrunk(t, s));/                found.push_back(t);/

@@ -1,3 +1,3 @@
 # file: src/design.cpp
 # breaks: a dependency onto a prime attribute taken as breaking 3NF
-s/        if (!third \&\& secondary != 0 \&\& p.second != s)/        if (!third \&\& added != 0 \&\& p.second != s)/
+s/        return (closed(d.first) \& s) != s \&\& (d.second \& ~prime) != 0;/        return (closed(d.first) \& s) != s \&\& d.second != 0;/
