@@ -1,7 +1,8 @@
 // fuzz_run.cpp: whole runs in-process on the fuzzer's bytes as the input file: the
 // decomposition, the dependencies and the chase, and the report into a temporary output file;
 // once plain and once showing the chase (-t) and writing its page (--html), the input read
-// another way, which must agree; and the bytes typed at the prompts.
+// another way, which must agree; the bytes typed at the prompts; and the first line's words as a
+// command line, with the sheet of exercises that it may ask for.
 #include "tableau.h"
 
 #include <algorithm>
@@ -282,9 +283,33 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     SheetAsk sheet;
     int argc = static_cast<int>(words.size());
     auto options_end = std::find(words.begin() + 1, words.end(), "--");
-    if (!wants_help(argc, argv.data()) && !wants_version(argc, argv.data()) &&
-        read_options(argc, argv.data(), trace, page, summary, sheet) &&
-        std::find(words.begin() + 1, options_end, "-x") != options_end)
+    bool taken = !wants_help(argc, argv.data()) && !wants_version(argc, argv.data()) &&
+                 read_options(argc, argv.data(), trace, page, summary, sheet);
+    if (taken && std::find(words.begin() + 1, options_end, "-x") != options_end)
         std::abort(); // an argument that is no option is refused, before a "--"
+
+    // A sheet that the options ask for, of a few exercises, in a folder of this worker's own
+    // (never one the bytes name): every file written, each exercise read as a run reads it.
+    if (taken && sheet.count > 0) {
+        sheet.count = 1 + sheet.count % 3;
+        sheet.folder = dir / "sheet";
+        sheet.seed = sheet.seeded ? sheet.seed : size;
+        sheet.seeded = true;
+        fs::remove_all(sheet.folder);
+        if (write_sheet(sheet) != 0)
+            std::abort();
+        size_t files = 0;
+        for (const fs::directory_entry &e : fs::directory_iterator(sheet.folder))
+            files += e.is_regular_file() && e.file_size() > 0;
+        if (files != static_cast<size_t>(sheet.count) + 3)
+            std::abort();
+        std::ostringstream table_of_sheet;
+        std::cout.rdbuf(table_of_sheet.rdbuf());
+        int read = write_summary({sheet.folder / "feladat-01.txt"});
+        std::cout.rdbuf(console.rdbuf());
+        if (read != 0)
+            std::abort();
+        fs::remove_all(sheet.folder);
+    }
     return 0;
 }

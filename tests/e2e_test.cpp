@@ -4333,4 +4333,145 @@ TEST(Sheet, EveryRuleOnManySeeds)
     }
 }
 
+// fnv: the FNV-1a hash of bytes, its line ends as Linux writes them
+uint64_t fnv(const std::string &bytes)
+{
+    uint64_t h = 0xcbf29ce484222325u;
+    for (size_t i = 0; i < bytes.size(); i++) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            continue;
+        h = (h ^ static_cast<unsigned char>(bytes[i])) * 0x100000001b3u;
+    }
+    return h;
+}
+
+// The same count, size and seed make the same files, byte for byte on one system and but for
+// the line ends on the other: the generator and its ranges are the program's own. The files of
+// one seed are kept here as they came out.
+TEST(Sheet, OneSeedOneSheetOnEverySystem)
+{
+    const std::vector<std::pair<std::string, uint64_t>> golden = {
+        {"feladat-01.txt", 0x18b6e949199db6f9u},  {"feladat-02.txt", 0x7e10cdb5b3a57034u},
+        {"feladat-03.txt", 0x8d68671c4254b2a9u},  {"feladat-04.txt", 0xa24303aee9ac2e88u},
+        {"feladatlap.html", 0x8dfd46c97b7a05aeu}, {"megoldasok.html", 0xc8c9ade91d12cc4bu},
+        {"osszesito.csv", 0xc9dcbf4b1d3eec5du},
+    };
+    fs::path dir = fresh_dir("lossless-sheet-seed");
+    std::string out, err;
+    for (const char *folder : {"a", "b"})
+        ASSERT_EQ(run_program(dir,
+                              {"--mag", "2027", "--feladatsor", "4", folder, "--meret", "kicsi"},
+                              "", out, err),
+                  0)
+            << err;
+    std::vector<std::pair<std::string, uint64_t>> got;
+    for (const auto &[name, sum] : golden) {
+        std::string a = slurp(dir / "a" / name);
+        EXPECT_EQ(a, slurp(dir / "b" / name)) << name;
+        EXPECT_EQ(a.find("\r\n") != std::string::npos, windows()) << name;
+        got.push_back({name, fnv(a)});
+    }
+    EXPECT_EQ(got, golden);
+    EXPECT_EQ(
+        slurp(dir / "a" / "feladat-01.txt"),
+        eol("A,B\nA,C\nB,C,D\n\nA,D->C\nA->C\nC,D->A\nD->B\n\nFeladatsor 2027, 1. feladat\n"));
+    // Without a seed, one is taken and said, and makes the same sheet again.
+    ASSERT_EQ(run_program(dir, {"--feladatsor", "2", "c"}, "", out, err), 0);
+    std::string seed = out.substr(out.rfind("Mag: ") + 5);
+    seed = seed.substr(0, seed.find_first_of("\r\n"));
+    ASSERT_EQ(run_program(dir, {"--feladatsor", "2", "d", "--mag", seed}, "", out, err), 0);
+    for (const char *name : {"feladat-01.txt", "feladat-02.txt", "megoldasok.html"})
+        EXPECT_EQ(slurp(dir / "c" / name), slurp(dir / "d" / name)) << name;
+    fs::remove_all(dir);
+}
+
+// What can't make a sheet is refused before anything is written: a count out of its range, a
+// size or a seed that is none, the options that can't go with it, a folder that holds anything
+// or can't be made. Nothing is left of a refused run.
+TEST(Sheet, RefusedBeforeAnythingIsWritten)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::string> args;
+        std::string err;
+        void (*prepare)(const fs::path &dir) = nullptr;
+    };
+    const std::vector<Case> cases = {
+        {"none", {"--feladatsor", "0", "lap"}, "a feladatok száma 1 és 99 között lehet: 0"},
+        {"too many", {"--feladatsor", "100", "lap"}, "a feladatok száma 1 és 99 között lehet: 100"},
+        {"no number",
+         {"--feladatsor", "tíz", "lap"},
+         "a feladatok száma 1 és 99 között lehet: tíz"},
+        {"no count",
+         {"--feladatsor"},
+         "a --feladatsor után hiányzik az értéke (lásd: lossless --help)"},
+        {"unknown size",
+         {"--feladatsor", "3", "lap", "--meret", "óriási"},
+         "ismeretlen méret: óriási (kicsi, kozepes vagy nagy)"},
+        {"seed no number",
+         {"--feladatsor", "3", "lap", "--mag", "12a"},
+         "a mag nem szám: 12a (legfeljebb 18 számjegy)"},
+        {"size alone",
+         {"--meret", "kicsi", "in.txt"},
+         "a --meret és a --mag csak a --feladatsor mellé adható meg"},
+        {"with the trace",
+         {"-t", "--feladatsor", "3", "lap"},
+         "a --feladatsor mellé nem adható -t, --html vagy --osszesito"},
+        {"with the summary",
+         {"--feladatsor", "3", "lap", "--osszesito"},
+         "a --feladatsor mellé nem adható -t, --html vagy --osszesito"},
+        {"no folder", {"--feladatsor", "3"}, "nincs megadva a feladatsor mappája"},
+        {"two folders",
+         {"--feladatsor", "3", "lap", "más"},
+         "a --feladatsor mellé egy mappa adható meg, nem több"},
+        {"not empty",
+         {"--feladatsor", "3", "lap"},
+         "lap: a mappa nem üres",
+         [](const fs::path &dir) {
+             fs::create_directory(dir / "lap");
+             spit(dir / "lap" / "feladat-01.txt", "a teacher's own\n");
+         }},
+        {"a file",
+         {"--feladatsor", "3", "lap"},
+         "lap: nem mappa",
+         [](const fs::path &dir) { spit(dir / "lap", "a file\n"); }},
+        {"nowhere to make it",
+         {"--feladatsor", "3", "nincs/lap"},
+         "nincs/lap: a mappa nem hozható létre"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::path dir = fresh_dir("lossless-sheet-refused");
+        if (c.prepare)
+            c.prepare(dir);
+        std::vector<std::string> before;
+        for (const fs::directory_entry &e : fs::recursive_directory_iterator(dir))
+            before.push_back(e.path().string() + "=" +
+                             (e.is_regular_file() ? slurp(e.path()) : ""));
+        std::string out, err;
+        EXPECT_EQ(run_program(dir, c.args, "", out, err), 1);
+        EXPECT_EQ(err, eol("lossless: " + c.err + "\n"));
+        EXPECT_EQ(out, "");
+        std::vector<std::string> after;
+        for (const fs::directory_entry &e : fs::recursive_directory_iterator(dir))
+            if (e.path().filename().string()[0] != '.')
+                after.push_back(e.path().string() + "=" +
+                                (e.is_regular_file() ? slurp(e.path()) : ""));
+        std::sort(before.begin(), before.end());
+        std::sort(after.begin(), after.end());
+        EXPECT_EQ(after, before);
+        fs::remove_all(dir);
+    }
+    // The size as it is spoken, with its accent, and an empty folder made ready.
+    fs::path dir = fresh_dir("lossless-sheet-accepted");
+    fs::create_directory(dir / "lap");
+    std::string out, err;
+    EXPECT_EQ(run_program(dir, {"--feladatsor", "1", "lap", "--meret", "közepes", "--mag", "5"}, "",
+                          out, err),
+              0)
+        << err;
+    EXPECT_TRUE(fs::exists(dir / "lap" / "feladat-01.txt"));
+    fs::remove_all(dir);
+}
+
 } // namespace

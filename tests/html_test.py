@@ -326,6 +326,75 @@ def check_page(name, lossless, folder, out_name, shown_names):
     return failures
 
 
+QUESTIONS = ["veszteségmentes-e ρ (tablóval)?", "függőségőrző-e?", "a séma kulcsai",
+             "az egyes komponensek normálformája", "egy minimális fedés", "3NF-szintézis",
+             "BCNF-felbontás"]
+
+
+def pdf_pages(browser_page, folder, name):
+    """The pages of browser_page printed to a PDF, and whether each is A4."""
+    pdf = os.path.join(folder, name + ".pdf")
+    subprocess.run([BROWSER, *FLAGS, "--print-to-pdf=" + pdf, "--no-pdf-header-footer",
+                    "file://" + browser_page], capture_output=True)
+    if not os.path.exists(pdf):
+        return 0, False
+    data = open(pdf, "rb").read()
+    boxes = set(re.findall(rb"/MediaBox\s*\[([^\]]*)\]", data))
+    a4 = all([round(float(x)) for x in b.split()[2:]] == [595, 842] for b in boxes)
+    return len(re.findall(rb"/Type\s*/Page\b(?!s)", data)), a4
+
+
+def check_sheet(lossless, size, count):
+    """A teacher's sheet of count exercises: on the sheet a section an exercise with its
+    statement and the seven questions, at most a printed A4 page each; on the key a section an
+    exercise, the seed in its heading and nowhere on the sheet; both shown, not blank."""
+    name = f"sheet {size} {count}"
+    failures = []
+
+    def expect(cond, what):
+        if not cond:
+            failures.append(f"{name}: {what}")
+
+    with tempfile.TemporaryDirectory() as folder:
+        run = subprocess.run([lossless, "--feladatsor", str(count), "lap", "--meret", size,
+                              "--mag", "4242"], cwd=folder, stdin=subprocess.DEVNULL,
+                             capture_output=True)
+        expect(run.returncode == 0, f"status {run.returncode}: {run.stderr.decode()}")
+        if failures:
+            return failures
+        sheet = os.path.join(folder, "lap", "feladatlap.html")
+        key = os.path.join(folder, "lap", "megoldasok.html")
+        for page, cls in ((sheet, "exercise"), (key, "answers")):
+            dom = subprocess.run([BROWSER, *FLAGS, "--dump-dom", "file://" + page],
+                                 capture_output=True).stdout.decode()
+            sections = re.findall(r'<section class="' + cls + r'">(.*?)(?=<section class="'
+                                  + cls + r'">|</body>)', dom, re.S)
+            expect(len(sections) == count, f"{len(sections)} sections on {page}")
+            for k, s in enumerate(sections, 1):
+                head = f"{k}. feladat (feladat-{k:02}.txt)"
+                expect(f"<h2>{head}</h2>" in s, f"{page}: no heading {head}")
+                for part in ("<p>R(", "<p>F = {", "<p>ρ = ("):
+                    expect(part in s, f"{page}, exercise {k}: no {part}")
+                if cls == "exercise":
+                    expect(re.findall(r"<li>(.*?)</li>", s) == QUESTIONS,
+                           f"exercise {k}: questions {re.findall(r'<li>(.*?)</li>', s)}")
+                else:
+                    expect("Végső tabló" in s and "Minimális fedés" in s and "BCNF-" in s
+                           and "Javaslat (3NF-szintézis)" in s, f"answers {k} not whole")
+            expect(("4242" in dom) == (cls == "answers"), f"the seed on {page}")
+            expect("script" not in re.findall(r"<(\w+)", dom), f"a script element on {page}")
+            shot = os.path.join(folder, cls + ".png")
+            subprocess.run([BROWSER, *FLAGS, "--window-size=1000,1400", "--screenshot=" + shot,
+                            "file://" + page], capture_output=True)
+            expect(os.path.exists(shot) and not_blank(shot), f"blank screenshot of {page}")
+        pages, a4 = pdf_pages(sheet, folder, "sheet")
+        expect(a4, "the sheet not on A4")
+        expect(1 <= pages <= count, f"{pages} printed pages for {count} exercises")
+        pages, a4 = pdf_pages(key, folder, "key")
+        expect(a4 and pages >= count, f"{pages} printed pages of answers for {count} exercises")
+    return failures
+
+
 def main():
     lossless, examples = os.path.abspath(sys.argv[1]), sys.argv[2]
     if BROWSER is None:
@@ -347,6 +416,10 @@ def main():
                 if pages:
                     failures.append(f"{name}: a refused run wrote {pages}")
         print(("ok   " if not any(f.startswith(name + ":") for f in failures) else "FAIL ") + name)
+    for size, count in (("kicsi", 3), ("kozepes", 12), ("nagy", 8)):
+        found = check_sheet(lossless, size, count)
+        failures += found
+        print(("ok   " if not found else "FAIL ") + f"sheet {size} {count}")
     for f in failures:
         print(f)
     return 1 if failures else 0
