@@ -1,8 +1,9 @@
 // bench.cpp: the phases of a run, timed on the three-line example, on the reverse chain at the
 // bounds, on dense random inputs at the bounds, on the hardest inputs that a search finds and on
 // the shapes of at most 64 KB that cost the most elsewhere; then whole runs of the program, plain
-// and with -t, side by side, as ratios to the three-line example; then files of 100 MB against
-// cp of the same file, with their peak memory.
+// and with -t, side by side, as ratios to the three-line example; then exercise sheets against
+// the runs that would answer them; then files of 100 MB against cp of the same file, with their
+// peak memory.
 #include "search.h"
 #include "tableau.h"
 
@@ -495,6 +496,40 @@ void compare_runs(const std::string &program, const fs::path &dir)
     }
 }
 
+// compare_sheets: a sheet of 30 exercises at each size, made in a folder of its own, against
+// 30 runs with -t and --html of one of its exercises (the time a teacher would spend on the
+// answers otherwise), the median of five rounds
+void compare_sheets(const std::string &program, const fs::path &dir)
+{
+    const int rounds = 5, count = 30;
+    std::string out = (dir / "sheet.out.txt").string();
+    std::printf("\nSheets of %d exercises against %d runs of one with -t --html, median of %d:\n",
+                count, count, rounds);
+    std::printf("%-10s %10s %10s %8s  target (at most 1x)\n", "size", "sheet ms", "runs ms",
+                "ratio");
+    for (const char *size : {"kicsi", "kozepes", "nagy"}) {
+        fs::path folder = dir / (std::string("sheet-") + size);
+        std::vector<double> sheets, runs;
+        for (int round = 0; round < rounds; round++) {
+            fs::remove_all(folder);
+            sheets.push_back(whole_run({program, "--feladatsor", std::to_string(count),
+                                        folder.string(), "--meret", size, "--mag", "1"})
+                                 .seconds);
+            double spent = 0;
+            for (int i = 0; i < count; i++)
+                spent +=
+                    whole_run({program, "-t", "--html", (folder / "feladat-01.txt").string(), out})
+                        .seconds;
+            runs.push_back(spent);
+        }
+        std::sort(sheets.begin(), sheets.end());
+        std::sort(runs.begin(), runs.end());
+        double sheet = sheets[rounds / 2], run = runs[rounds / 2];
+        std::printf("%-10s %10.1f %10.1f %8.2f  %s\n", size, sheet * 1e3, run * 1e3, sheet / run,
+                    sheet <= run ? "met" : "NOT MET");
+    }
+}
+
 // large_file: writes a file of about size bytes, 100 MB unless told: head, then its unit over
 // and over
 void large_file(const std::string &path, const std::string &head, const std::string &unit,
@@ -692,6 +727,11 @@ int main(int argc, char **argv)
                     static_cast<unsigned>(std::stoul(argv[2])), std::stoi(argv[3]));
         return 0;
     }
+    // lossless_bench --sheets [PROGRAM]: the exercise sheets alone
+    if (argc >= 2 && std::string(argv[1]) == "--sheets") {
+        compare_sheets(argc > 2 ? argv[2] : LOSSLESS_BIN, dir);
+        return 0;
+    }
     // lossless_bench --large [PROGRAM]: the files of 100 MB alone
     if (argc >= 2 && std::string(argv[1]) == "--large") {
         compare_large(argc > 2 ? argv[2] : LOSSLESS_BIN, dir);
@@ -717,6 +757,7 @@ int main(int argc, char **argv)
     // The inputs stay in dir, to be profiled or run by hand.
     std::string program = argc > 1 ? argv[argc - 1] : LOSSLESS_BIN;
     compare_runs(program, dir);
+    compare_sheets(program, dir);
     compare_large(program, dir);
     return 0;
 }
