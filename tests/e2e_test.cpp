@@ -4474,4 +4474,39 @@ TEST(Sheet, RefusedBeforeAnythingIsWritten)
     fs::remove_all(dir);
 }
 
+// A sheet that can't be written whole leaves nothing behind: a write cut by the limit of a
+// file's size (the signal ignored, so that the program sees the failed write) removes the files
+// already written and the folder that the run made, and the run's scratch folder is gone too.
+TEST(Sheet, AWriteThatFailsLeavesNothing)
+{
+    if (windows())
+        GTEST_SKIP() << "limits and signals of Linux";
+    fs::path dir = fresh_dir("lossless-sheet-cut");
+    fs::create_directory(dir / "tmp");
+    static std::string tmp;
+    tmp = (dir / "tmp").string();
+    int status = ended(started(dir, {"--feladatsor", "3", "lap", "--mag", "1"}, ".stdout", [] {
+        rlimit r = {6000, 6000};
+        setrlimit(RLIMIT_FSIZE, &r);
+        signal(SIGXFSZ, SIG_IGN);
+        setenv("TMPDIR", tmp.c_str(), 1);
+    }));
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(slurp(dir / ".stderr"), "lossless: lap/megoldasok.html: írási hiba\n");
+    EXPECT_EQ(slurp(dir / ".stdout"), "");
+    EXPECT_FALSE(fs::exists(dir / "lap"));
+    EXPECT_TRUE(fs::is_empty(dir / "tmp"));
+    // Where the folder was there, empty, it stays, empty.
+    fs::create_directory(dir / "lap");
+    status = ended(started(dir, {"--feladatsor", "3", "lap", "--mag", "1"}, ".stdout", [] {
+        rlimit r = {6000, 6000};
+        setrlimit(RLIMIT_FSIZE, &r);
+        signal(SIGXFSZ, SIG_IGN);
+    }));
+    EXPECT_EQ(status, 1);
+    EXPECT_TRUE(fs::is_directory(dir / "lap"));
+    EXPECT_TRUE(fs::is_empty(dir / "lap"));
+    fs::remove_all(dir);
+}
+
 } // namespace
