@@ -11,12 +11,8 @@
 
 namespace fs = std::filesystem;
 
-// The sizes of exercise, each as the least and the most attributes, components and dependencies.
-struct Size {
-    const char *name;
-    int attrs[2], comps[2], deps[2];
-};
-static const Size SIZES[] = {
+// The sizes of exercise.
+static const SheetSize SIZES[] = {
     {"kicsi", {4, 5}, {2, 3}, {3, 4}},
     {"kozepes", {5, 7}, {3, 4}, {4, 6}},
     {"nagy", {8, 10}, {3, 5}, {6, 9}},
@@ -116,7 +112,7 @@ static Exercise letters_in_order(const Exercise &ex)
 
 // drawn: an exercise of size s: every attribute in a component, no component within another,
 // every dependency one or two attributes on each side, none trivial and none twice
-static Exercise drawn(const Size &s)
+static Exercise drawn(const SheetSize &s)
 {
     Exercise ex;
     ex.attrs = between(s.attrs);
@@ -385,12 +381,11 @@ static std::vector<Wanted> wanted(int n)
 
 const int DRAWS = 20000; // the exercises drawn for a place at most before the sheet gives up
 
-// The sheet's exercises, in order.
-static std::vector<Exercise> chosen;
+std::vector<Exercise> chosen;
 
 // choose: n distinct exercises of size s that give what each place asks; false where some place
 // gets none within DRAWS
-static bool choose(int n, const Size &s, uint64_t seed)
+static bool choose(int n, const SheetSize &s, uint64_t seed)
 {
     std::vector<std::vector<int>> seen;
     chosen.clear();
@@ -412,6 +407,19 @@ static bool choose(int n, const Size &s, uint64_t seed)
             return false;
     }
     return true;
+}
+
+bool draw_sheet(int n, const SheetSize &s, uint64_t seed)
+{
+    state = seed;
+    if (!scratch_folder(scratch))
+        return false;
+    bool ok = choose(n, s, seed);
+    std::error_code ec;
+    fs::remove_all(scratch, ec);
+    if (!ok)
+        hiba("", 0, "nem sikerült " + std::to_string(n) + " különböző feladatot készíteni");
+    return ok;
 }
 
 // textbook: a set as textbooks write it, its letters side by side
@@ -552,25 +560,18 @@ int write_sheet(const SheetAsk &ask)
             : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) %
                       99999 +
                   1;
-    if (!empty_folder(ask.folder) || !scratch_folder(scratch))
+    if (!empty_folder(ask.folder) || !draw_sheet(ask.count, SIZES[ask.size], seed) ||
+        !scratch_folder(scratch))
         return 1;
-    state = seed;
-    bool ok = choose(ask.count, SIZES[ask.size], seed);
     std::vector<std::pair<std::string, std::string>> files;
-    if (ok) {
-        for (size_t i = 0; i < chosen.size(); i++)
-            files.push_back({file_name(static_cast<int>(i) + 1),
-                             exercise_text(chosen[i], seed, static_cast<int>(i) + 1)});
-        files.push_back({"feladatlap.html", sheet_page()});
-        files.push_back({"megoldasok.html", key_page(seed)});
-        files.push_back({"osszesito.csv", summary_table(seed)});
-    }
+    for (size_t i = 0; i < chosen.size(); i++)
+        files.push_back({file_name(static_cast<int>(i) + 1),
+                         exercise_text(chosen[i], seed, static_cast<int>(i) + 1)});
+    files.push_back({"feladatlap.html", sheet_page()});
+    files.push_back({"megoldasok.html", key_page(seed)});
+    files.push_back({"osszesito.csv", summary_table(seed)});
     std::error_code ec;
     fs::remove_all(scratch, ec);
-    if (!ok) {
-        hiba("", 0, "nem sikerült " + std::to_string(ask.count) + " különböző feladatot készíteni");
-        return 1;
-    }
     if (!written(ask.folder, files))
         return 1;
     std::string shown = shown_path(ask.folder / "");

@@ -323,8 +323,16 @@ struct Exercise {                // an exercise of a sheet: attributes 0 … att
 };
 std::vector<int> canonical(const Exercise &ex); // ex written alike for every renaming of its
                                                 // attributes and order of its lines
-int sheet_size(const std::string &name);        // the size named name, or -1
-int write_sheet(const SheetAsk &ask); // the sheet's files into its folder; the exit status
+struct SheetSize {                              // a size of exercise: the least and the most
+    const char *name;                           // attributes, components and dependencies
+    int attrs[2], comps[2], deps[2];
+};
+extern std::vector<Exercise> chosen; // the sheet's exercises, in order
+bool draw_sheet(int n, const SheetSize &s,
+                uint64_t seed); // n distinct exercises of size s into chosen, each answered by
+                                // the program; false, with the message out, where it can't
+int sheet_size(const std::string &name); // the size named name, or -1
+int write_sheet(const SheetAsk &ask);    // the sheet's files into its folder; the exit status
 
 // report.cpp
 bool write_report(int verdict); // the output file: the input's copy and the verdict

@@ -119,4 +119,18 @@ TEST(Sheet, ExercisesAlikeByAnyRenamingAndNoOthers)
     EXPECT_GT(other, 50);
 }
 
+// Where a size holds few exercises, the sheet draws the same exercise again and again by other
+// names, and still puts each on it once.
+TEST(Sheet, FewExercisesEachOnce)
+{
+    const SheetSize tiny = {"tiny", {4, 4}, {2, 2}, {2, 2}};
+    ASSERT_TRUE(draw_sheet(99, tiny, 7));
+    ASSERT_EQ(chosen.size(), 99u);
+    std::vector<std::vector<int>> forms;
+    for (const Exercise &ex : chosen)
+        forms.push_back(canonical(ex));
+    std::sort(forms.begin(), forms.end());
+    EXPECT_EQ(std::adjacent_find(forms.begin(), forms.end()), forms.end());
+}
+
 } // namespace
