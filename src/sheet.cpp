@@ -205,6 +205,9 @@ static void refine(const Exercise &ex, std::vector<int> &colour)
                 }
             for (const auto &[x, y] : ex.deps) {
                 if ((x | y) >> a & 1) {
+                    // The side that a stands on only makes the colours finer sooner: without
+                    // it more attributes tie, and trying each of a tie in turn still tells
+                    // apart the same exercises, more slowly.
                     std::vector<int> r = colours_of(x);
                     r.insert(r.begin(), x >> a & 1 ? -2 : -3);
                     r.push_back(-4);
