@@ -418,12 +418,12 @@ int fixpoint()
     return work;
 }
 
-// full_row: the first component row that holds "0" in every attribute column, or 0
-int full_row()
+// full_row: the first component row of cells that holds "0" in every attribute column, or 0
+int full_row(const std::string (*cells)[COLS])
 {
     for (int r = 1; r < sorm; r++) {
         int c = 1;
-        while (c < oszlm && tabla[r][c] == "0")
+        while (c < oszlm && cells[r][c] == "0")
             c++;
         if (c == oszlm)
             return r;

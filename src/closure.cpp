@@ -104,14 +104,6 @@ static std::vector<Attrs> file_parts()
     return parts;
 }
 
-// projected_closure: x's closure under the projections of the dependencies onto the components
-Attrs projected_closure(Attrs x)
-{
-    Sides sides;
-    std::vector<Attrs> parts = file_parts();
-    return projected_by(sides, x, parts.data(), static_cast<int>(parts.size()));
-}
-
 // projected_reaches: for every dependency, its left side's closure under the projections
 void projected_reaches(Attrs *reach)
 {
@@ -197,11 +189,11 @@ Attrs projected_again(Attrs x, const std::vector<Attrs> &parts)
     return projected_by(run_sides, x, parts.data(), static_cast<int>(parts.size()));
 }
 
-// two_part_lossless: for two components, 1 when the closure of their common attributes holds
-// the rest of one of them, else 0
-int two_part_lossless()
+// two_part_side: for two components, the first (1 or 2) whose attributes outside the other lie
+// within the closure of their common attributes, or 0 where neither's do
+int two_part_side()
 {
     Attrs r1 = component(1), r2 = component(2);
     Attrs common = closure(r1 & r2);
-    return (r1 & ~r2 & ~common) == 0 || (r2 & ~r1 & ~common) == 0 ? 1 : 0;
+    return (r1 & ~r2 & ~common) == 0 ? 1 : (r2 & ~r1 & ~common) == 0 ? 2 : 0;
 }

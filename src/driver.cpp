@@ -374,7 +374,7 @@ void show_result(int verdict, bool trace)
     int warned = warnings_given();
     std::string text;
     if (!trace || warned > 0)
-        text = std::string("Eredmény: ") + (verdict == 1 ? "" : "nem ") + "veszteségmentes";
+        text = verdict_line(verdict);
     if (warned > 0)
         text += " (" + std::to_string(warned) +
                 " figyelmeztetés a bemenetről, lásd fent: a bemenet valószínűleg hibás)";

@@ -299,9 +299,9 @@ static std::string exam_html(const Exam &e, const std::string &suffix)
 // components, the form of each
 static std::string summary_html(int verdict)
 {
-    std::vector<std::string> lines = {
-        std::string("Eredmény: ") + (verdict == 1 ? "" : "nem ") + "veszteségmentes",
-        std::string("Függőségőrzés: ") + (run_exam(verdict).kept ? "igen" : "nem")};
+    std::vector<std::string> lines = {verdict_line(verdict),
+                                      std::string("Függőségőrzés: ") +
+                                          (run_exam(verdict).kept ? "igen" : "nem")};
     for (int r = 1; r < sorm; r++) {
         const Form &f = run_exam(verdict).forms[r - 1];
         lines.push_back(component_text(r) + ": " + (f.known ? form_name(f.nf) : "nem vizsgálható"));
@@ -381,8 +381,8 @@ void answers_html(std::ostream &out, int verdict, const Exam &e, const std::stri
     out << "<section>\n<h2>" + escaped(final_header()) + "</h2>\n";
     table_html(out, tabla, nullptr, 0, verdict == 1 ? proof_row() : 0);
     out << "</section>\n";
-    out << "<p id=\"verdict" + suffix + "\">Eredmény: " + (verdict == 1 ? "" : "nem ") +
-               "veszteségmentes</p>\n" + lines_html({proof(verdict)});
+    out << "<p id=\"verdict" + suffix + "\">" + verdict_line(verdict) + "</p>\n" +
+               lines_html({proof(verdict)});
     if (sorm == 3)
         out << lines_html({two_part_line()});
     out << lines_html(preservation_lines());

@@ -162,25 +162,24 @@ extern int applied_count;              // last dependency the chase applied, as 
                                        // order of their first rows; how many
 int chase();                           // the chase, pass after pass; returns the passes
 int fixpoint(); // the chase's final tableau computed directly; returns the steps it made
-int full_row(); // the first row of "0" only, or 0
-int lossless(); // 1 when some row holds only "0", else 0
-int vm_e();     // 1: lossless, 0: not lossless, -1: refused (the message is already out)
+int full_row(const std::string (*cells)[COLS] = tabla); // the first row of "0" only, or 0
+int lossless();                                         // 1 when some row holds only "0", else 0
+int vm_e(); // 1: lossless, 0: not lossless, -1: refused (the message is already out)
 
 // closure.cpp
 using Attrs = uint64_t;               // a set of attribute columns, bit c for column c
 Attrs side_set(const int *list);      // the columns of a column list as a set
 Attrs component(int r);               // the attributes of component row r
 Attrs closure(Attrs x);               // x's closure under the file's dependencies
-Attrs projected_closure(Attrs x);     // x's closure under their projections onto the components
 bool preserved(int d);                // the projections imply dependency d
 bool all_preserved();                 // the projections imply every dependency
 void projected_reaches(Attrs *reach); // every left side's closure under the projections
 std::vector<std::vector<std::pair<Attrs, int>>>
-z_growths();                  // for each dependency, how its left side grows under the
-                              // projections, component by component, round after round, until
-                              // it holds the right side or stops: each new set with the
-                              // component row that gave it
-int two_part_lossless();      // two components: 1 when their common attributes determine one's rest
+z_growths();         // for each dependency, how its left side grows under the
+                     // projections, component by component, round after round, until
+                     // it holds the right side or stops: each new set with the
+                     // component row that gave it
+int two_part_side(); // two components: the first whose rest their common attributes determine, or 0
 void fresh_closures();        // a run of closures under the file's dependencies begins
 Attrs closure_again(Attrs x); // x's closure under them, in that run
 long long closure_looks();    // the closures of that run and the dependencies they looked at
@@ -270,9 +269,10 @@ extern const char UNDRAWN_LINE[]; // the line that says the later steps show onl
 std::string final_header();       // the line over the final tableau
 int proof_row(); // the all-"0" row that the proof names: one so from the start first
 void replay(std::string (*cells)[COLS], const Step &s,
-            bool (*marked)[COLS]); // applies step s to cells, marking the cells it changed
-std::string proof(int verdict);    // why the verdict holds
-std::string two_part_line();       // the two-component test, for two components
+            bool (*marked)[COLS]);     // applies step s to cells, marking the cells it changed
+std::string verdict_line(int verdict); // the verdict in words, as the console and the page say it
+std::string proof(int verdict);        // why the verdict holds
+std::string two_part_line();           // the two-component test, for two components
 std::vector<std::string> preservation_lines(); // whether the dependencies are preserved
 std::string wrap(const std::string &text);     // prose broken into lines of 79 characters
 size_t width(std::string_view text);           // the characters of UTF-8 text, every byte but the

@@ -385,20 +385,15 @@ std::string final_header()
            " kör; az utolsó már nem változtatott):";
 }
 
-// start_full: the first row that held only "0" in the tableau as read, or 0
-static int start_full()
-{
-    for (int r = 1; r < sorm; r++)
-        if (std::all_of(start_cells[r] + 1, start_cells[r] + oszlm,
-                        [](const std::string &s) { return s == "0"; }))
-            return r;
-    return 0;
-}
-
 int proof_row()
 {
-    int r = start_full();
+    int r = full_row(start_cells);
     return r > 0 ? r : full_row();
+}
+
+std::string verdict_line(int verdict)
+{
+    return std::string("Eredmény: ") + (verdict == 1 ? "" : "nem ") + "veszteségmentes";
 }
 
 std::string proof(int verdict)
@@ -410,7 +405,7 @@ std::string proof(int verdict)
                "ellenpélda.";
     // A component that holds every attribute needs no dependency: say so, rather than credit them.
     int r = proof_row();
-    if (r == start_full())
+    if (r == full_row(start_cells))
         return "Az r" + std::to_string(r) +
                " sor már a kezdő tablóban csupa „a” jelből áll: a komponense tartalmazza az "
                "összes attribútumot, így a felbontás a függőségektől függetlenül veszteségmentes.";
@@ -446,14 +441,13 @@ std::string two_part_line()
                 (__builtin_popcountll(common) == 1 ? "a " : "ai ") + set_names(common);
     text += "; " + set_text(common) + "⁺ = " + set_text(reach);
     Attrs rest[2] = {r1 & ~r2, r2 & ~r1};
-    for (int k = 0; k < 2; k++) {
+    if (int k = two_part_side() - 1; k >= 0) {
         std::string row = "r" + std::to_string(k + 1);
         if (rest[k] == 0)
             return text + ", és az " + row + " minden attribútuma a másik komponensben is " +
                    "megvan, tehát veszteségmentes.";
-        if ((rest[k] & ~reach) == 0)
-            return text + ", amely tartalmazza az " + row + " többi attribútumát (" +
-                   set_names(rest[k]) + "), tehát veszteségmentes.";
+        return text + ", amely tartalmazza az " + row + " többi attribútumát (" +
+               set_names(rest[k]) + "), tehát veszteségmentes.";
     }
     return text + ", amely sem az r1 többi attribútumát (" + set_names(rest[0]) +
            "), sem az r2 többi attribútumát (" + set_names(rest[1]) +
@@ -703,8 +697,7 @@ void print_trace(int verdict)
     draw_all(tabla);
     table(text);
     text += "\n";
-    text += std::string("Eredmény: ") + (verdict == 1 ? "" : "nem ") + "veszteségmentes\n" +
-            wrap(proof(verdict)) + "\n\n";
+    text += verdict_line(verdict) + "\n" + wrap(proof(verdict)) + "\n\n";
     // Two components have a shorter test, by closures alone: a second proof of the verdict.
     if (sorm == 3)
         text += wrap(two_part_line()) + "\n\n";

@@ -159,7 +159,7 @@ void expect_same_as_literal()
         covered = covered && (start[1][c] == "0" || start[2][c] == "0");
     if (sorm == 3 && covered) {
         comps_from_tableau();
-        EXPECT_EQ(two_part_lossless(), verdict);
+        EXPECT_EQ((two_part_side() > 0 ? 1 : 0), verdict);
     }
 }
 

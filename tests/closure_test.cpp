@@ -243,7 +243,7 @@ void two_parts_agree()
     for (int r = 0; r < ROWS; r++)
         for (int c = 0; c < COLS; c++)
             start[r][c] = tabla[r][c];
-    int closures = two_part_lossless();
+    int closures = (two_part_side() > 0 ? 1 : 0);
     fixpoint();
     EXPECT_EQ(lossless(), closures) << "fixpoint";
     for (int r = 0; r < ROWS; r++)
