@@ -1,3 +1,3 @@
 # file: src/summary.cpp
 # breaks: the table without UTF-8's mark in a file
-s/    std::string text = on_console(true) ? "" : "\\xEF\\xBB\\xBF";/    std::string text;/
+s/    return std::string(console ? "" : "\\xEF\\xBB\\xBF") +/    return std::string("") +/
