@@ -214,12 +214,8 @@ Shape hardest(Work w)
             most = work_of(s, w);
         }
     }
-    std::printf("hardest for %s: %d, and %d passes of the stepping chase, %d steps of the "
-                "fixpoint, %d tableaux of the trace\n",
-                w == Work::passes    ? "the stepping chase"
-                : w == Work::lookups ? "the fixpoint"
-                                     : "the trace",
-                most, work_of(best, Work::passes), work_of(best, Work::lookups),
+    std::printf("hardest for %s: %d, and %d passes of the chase, %d tableaux of the trace\n",
+                w == Work::passes ? "the chase" : "the trace", most, work_of(best, Work::passes),
                 work_of(best, Work::steps));
     return best;
 }
@@ -280,8 +276,6 @@ void make_inputs(const fs::path &dir)
         {"dense_narrow", dense(2, 2)},
         {"dense_narrowest", dense(3, 1)},
         {"most_passes", shape_text(hardest(Work::passes))},
-        {"most_lookups", shape_text(hardest(Work::lookups))},
-        {"lookups_150k_steps", shape_text(climb(4, 150000, Work::lookups))},
         {"most_tableaux", shape_text(hardest(Work::steps))},
         {"tableaux_20k_steps", shape_text(climb(3, 20000, Work::steps))},
         {"arrows_after", arrows_after()},
@@ -368,11 +362,6 @@ void chase_with(benchmark::State &state, const Input &in, const fs::path &dir, i
 void stepping_chase(benchmark::State &state, const Input &in, const fs::path &dir)
 {
     chase_with(state, in, dir, chase, "passes");
-}
-
-void direct_fixpoint(benchmark::State &state, const Input &in, const fs::path &dir)
-{
-    chase_with(state, in, dir, fixpoint, "lookups");
 }
 
 void report(benchmark::State &state, const Input &in, const fs::path &dir)
@@ -742,7 +731,6 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("decomposition/" + in.name).c_str(), decomposition, in, dir);
         benchmark::RegisterBenchmark(("dependencies/" + in.name).c_str(), dependencies, in, dir);
         benchmark::RegisterBenchmark(("chase/" + in.name).c_str(), stepping_chase, in, dir);
-        benchmark::RegisterBenchmark(("fixpoint/" + in.name).c_str(), direct_fixpoint, in, dir);
         benchmark::RegisterBenchmark(("report/" + in.name).c_str(), report, in, dir);
     }
     benchmark::Initialize(&argc, argv);

@@ -86,8 +86,6 @@ static void count_step(int, int)
 int work_of(const Shape &s, Work w)
 {
     load_shape(s);
-    if (w == Work::lookups)
-        return fixpoint();
     if (w == Work::passes)
         return chase();
     changing = 0;

@@ -15,9 +15,8 @@ struct Shape {
 
 // Work: what to make large
 enum class Work {
-    passes,  // the passes of the step-by-step chase
-    lookups, // the steps of the direct fixpoint
-    steps    // the applications of the step-by-step chase that change a cell: the trace's tableaux
+    passes, // the passes of the step-by-step chase
+    steps   // the applications of the step-by-step chase that change a cell: the trace's tableaux
 };
 
 // shape_text: the input file of s, names A1 … A50, each side padded to 99 names by repeating

@@ -1,7 +1,5 @@
 // chase.cpp: the chase over the tableau and the lossless test, with vm_e, which runs the
-// dependency reader before them. The chase comes twice: step by step, pass after pass, for the
-// run that shows its steps, and as a direct computation of its fixpoint for the plain run; both
-// leave the same final cells.
+// dependency reader before them.
 #include "tableau.h"
 
 #include <algorithm>
@@ -29,9 +27,8 @@ static bool by_number(std::string_view a, std::string_view b)
     return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
-// to_ranks: ranks the symbols of the component rows' cells, by number when numbers is set, else
-// byte by byte
-static void to_ranks(bool numbers)
+// to_ranks: ranks the symbols of the component rows' cells by number
+static void to_ranks()
 {
     // Few symbols stand in one row (a row read from a file holds "0" and its own symbol), so a
     // cell is matched among the symbols found in its row so far, and only those are sorted.
@@ -51,9 +48,7 @@ static void to_ranks(bool numbers)
     }
     for (int k = 0; k < n; k++)
         order[k] = k;
-    std::sort(order, order + n, [numbers](int a, int b) {
-        return numbers ? by_number(found[a], found[b]) : found[a] < found[b];
-    });
+    std::sort(order, order + n, [](int a, int b) { return by_number(found[a], found[b]); });
     for (int i = 0, k = -1; i < n; i++) {
         if (k < 0 || found[order[i]] != symbol[k])
             symbol[++k] = found[order[i]];
@@ -203,8 +198,8 @@ static bool settled(int d)
 }
 
 // prepare: the sides of every dependency with each column once, and the cells as ranks, by
-// number when numbers is set
-static void prepare(bool numbers)
+// number
+static void prepare()
 {
     // A column given twice needs one comparison, and one equating: the second finds the
     // group's cells equal already.
@@ -212,7 +207,7 @@ static void prepare(bool numbers)
         distinct(lhs_cols[d], left[d]);
         distinct(rhs_cols[d], right[d]);
     }
-    to_ranks(numbers);
+    to_ranks();
 }
 
 // chase: applies the dependencies in order, pass after pass, until a pass changes no cell;
@@ -222,7 +217,7 @@ static void prepare(bool numbers)
 // which cells are merged, so the verdict and the passes are those of any other order.
 int chase()
 {
-    prepare(true);
+    prepare();
     start_same();
     for (int d = 0; d < fd_count; d++)
         applied_at[d] = 0;
@@ -248,174 +243,6 @@ int chase()
     } while (changed);
     from_ranks();
     return passes;
-}
-
-/* The fixpoint of the chase, computed directly for the plain run.
-
-   Within a column, call two cells of the same symbol one class. A step of the chase takes the
-   rows that agree on a dependency's left side, that is lie in the same class in each of its
-   columns, and merges their classes in a right-side column into one, named by the smallest
-   symbol among them; since a symbol is replaced throughout its column, classes only ever merge,
-   and each class is named by the smallest initial symbol of its cells. Every merge is forced: in
-   any partition of the columns that is coarser than the initial one and in which rows agreeing
-   on a left side agree on its right side, the merged cells already lie in one class. The chase
-   stops only at such a partition, so it stops at the finest one, whatever the order of its steps.
-
-   So the final cells follow from that finest partition alone. Here each column's classes are
-   row sets held as bits, and so are, for each dependency, the classes of rows that agree on its
-   left side. Each pair of rows counts, for every dependency, the columns of its left side the two
-   rows don't agree on; a merge lowers the counts of the pairs it joins, and a count that reaches
-   zero is a pair that now agrees on that left side, which merges their classes of the dependency
-   and so, in each column of its right side, the classes of their rows. The counts of a pair are
-   kept bit-sliced, a 64-bit word per bit of the counts with a dependency in each bit position, so
-   that a merge lowers the counts of every user of its column at once. So the work follows what
-   changes: a column joins at most 29 * 28 / 2 pairs in all, each count reaches zero at most once,
-   and a dependency's classes merge at most 28 times, whatever the width of its sides. */
-
-const int PLANES = 6; // bits of a count: a left side holds at most 50 columns (note_met's six)
-static_assert(ROWS <= 32 && COLS <= 64 && FDS <= 64, "rows, columns and dependencies as bits");
-
-static uint32_t joint[FDS][ROWS]; // joint[d][r]: the rows that agree with r on d's left side
-static uint64_t unmet[ROWS][ROWS][PLANES]; // unmet[x][y], x < y: the counts of the pair, sliced
-static uint64_t users[COLS]; // users[c]: the dependencies whose left side holds c, as bits
-static uint64_t whole;       // the dependencies whose rows all agree on the left side, as bits
-static uint32_t grown[FDS];  // grown[d]: the rows of d's classes joined anew, not yet spread
-static int dirty[FDS];       // the dependencies with rows in grown, each once
-static int dirties;          // how many
-static int work;             // the steps made, a measure of the fixpoint's cost
-
-// count_down: lowers by one the counts of the dependencies of lanes in the sliced counts of planes
-static void count_down(uint64_t *planes, uint64_t lanes)
-{
-    // A lane's count is at least one here: the pair did not agree on the column, which is one of
-    // its dependency's left side. So the borrow runs out within the planes.
-#pragma GCC unroll 6
-    for (int k = 0; k < PLANES; k++) {
-        uint64_t borrow = lanes & ~planes[k];
-        planes[k] ^= lanes;
-        lanes = borrow;
-    }
-}
-
-// note_met: joins rows x < y in the classes of each dependency of lanes whose count for the pair
-// is zero, noting the class for its right side when it grew
-static void note_met(int x, int y, uint64_t lanes)
-{
-    const uint64_t *p = unmet[x][y];
-    lanes &= ~whole; // nothing is left to join
-    for (lanes &= ~(p[0] | p[1] | p[2] | p[3] | p[4] | p[5]); lanes != 0; lanes &= lanes - 1) {
-        int d = __builtin_ctzll(lanes);
-        if (joint[d][x] >> y & 1)
-            continue; // they agree through other rows already
-        uint32_t all = joint[d][x] | joint[d][y];
-        for (uint32_t rest = all; rest != 0; rest &= rest - 1)
-            joint[d][__builtin_ctz(rest)] = all;
-        if (grown[d] == 0)
-            dirty[dirties++] = d;
-        grown[d] |= all;
-        if (all == (((1u << sorm) - 1) & ~1u))
-            whole |= uint64_t(1) << d;
-    }
-}
-
-// start_classes: the classes of the initial tableau, from the ranks of its cells, the users of
-// each column, and each pair's counts; notes the pairs that agree on a left side already
-static void start_classes()
-{
-    uint64_t widths[PLANES] = {}; // every dependency's count of left-side columns, sliced
-    for (int c = 1; c < oszlm; c++)
-        users[c] = 0;
-    for (int d = 0; d < fd_count; d++) {
-        int width = 0;
-        for (int i = 0; left[d][i] != 0; i++, width++)
-            users[left[d][i]] |= uint64_t(1) << d;
-        for (int k = 0; k < PLANES; k++)
-            widths[k] |= uint64_t(width >> k & 1) << d;
-        for (int r = 1; r < sorm; r++)
-            joint[d][r] = 1u << r;
-        grown[d] = 0;
-    }
-    for (int x = 1; x < sorm; x++)
-        for (int y = x + 1; y < sorm; y++)
-            std::copy(widths, widths + PLANES, unmet[x][y]);
-    start_same();
-    for (int c = 1; c < oszlm; c++) {
-        for (int x = 1; x < sorm; x++) {
-            for (uint32_t ys = same[c][x] & ~((2u << x) - 1); ys != 0 && users[c] != 0;
-                 ys &= ys - 1, work++)
-                count_down(unmet[x][__builtin_ctz(ys)], users[c]);
-        }
-    }
-    dirties = 0;
-    whole = 0;
-    uint64_t every = (uint64_t(1) << fd_count) - 1; // fd_count is at most 51
-    for (int x = 1; x < sorm; x++)
-        for (int y = x + 1; y < sorm; y++, work++)
-            note_met(x, y, every);
-}
-
-// merge_group: merges the classes of the rows of group in column c into one, and joins the pairs
-// that this makes agree on a left side
-static void merge_group(uint32_t group, int c)
-{
-    uint32_t all = 0;
-    for (uint32_t rest = group; rest != 0; rest &= ~same[c][__builtin_ctz(rest)], work++)
-        all |= same[c][__builtin_ctz(rest)];
-    for (uint32_t xs = all; xs != 0 && users[c] != 0; xs &= xs - 1) {
-        int x = __builtin_ctz(xs);
-        // The pairs of x with the rows above it in the other old classes are the new ones.
-        for (uint32_t ys = all & ~same[c][x] & ~((2u << x) - 1); ys != 0; ys &= ys - 1, work++) {
-            count_down(unmet[x][__builtin_ctz(ys)], users[c]);
-            note_met(x, __builtin_ctz(ys), users[c]);
-        }
-    }
-    for (uint32_t rest = all; rest != 0; rest &= rest - 1)
-        same[c][__builtin_ctz(rest)] = all;
-}
-
-// spread: merges, in each column of the right side of dependency d, the classes of the rows of
-// each of its classes that grew
-static void spread(int d)
-{
-    // Classes joined one after another are spread once, as the one class they made.
-    uint32_t rows = grown[d];
-    grown[d] = 0;
-    for (uint32_t group; rows != 0; rows &= ~group) {
-        group = joint[d][__builtin_ctz(rows)];
-        for (int i = 0; right[d][i] != 0; i++, work++)
-            if ((group & ~same[right[d][i]][__builtin_ctz(group)]) != 0) // else one class already
-                merge_group(group, right[d][i]);
-    }
-}
-
-// name_classes: gives every cell the smallest symbol of its class, by rank
-static void name_classes()
-{
-    for (int c = 1; c < oszlm; c++) {
-        for (int r = 1; r < sorm; r++) {
-            if (__builtin_ctz(same[c][r]) != r)
-                continue; // a class is named once, at its first row: at every row of it
-                          // the same smallest symbol would be found again
-            int smallest = rank[r][c];
-            for (uint32_t rest = same[c][r]; rest != 0; rest &= rest - 1)
-                smallest = std::min(smallest, rank[__builtin_ctz(rest)][c]);
-            for (uint32_t rest = same[c][r]; rest != 0; rest &= rest - 1)
-                rank[__builtin_ctz(rest)][c] = smallest;
-        }
-    }
-}
-
-// fixpoint: the chase's final tableau without its passes; returns the steps it made
-int fixpoint()
-{
-    prepare(false);
-    work = 0;
-    start_classes();
-    while (dirties > 0)
-        spread(dirty[--dirties]);
-    name_classes();
-    from_ranks();
-    return work;
 }
 
 // full_row: the first component row of cells that holds "0" in every attribute column, or 0
@@ -450,10 +277,6 @@ int vm_e()
     // A name that is no attribute is most often a typo, and without it the verdict may be wrong.
     if (!names_known())
         return -1;
-    // The steps are worth making one by one only where someone watches them.
-    if (step_hook)
-        chase();
-    else
-        fixpoint();
+    chase();
     return lossless();
 }

@@ -48,10 +48,9 @@ extern int fd_count; // dependencies read, 0 … 51
 // their first order, ended by 0; set when the chase starts.
 extern int left[FDS][COLS];
 extern int right[FDS][COLS];
-// step_hook: when set, the chase steps through its passes and calls it after every application
-// of a dependency that changed a cell, with the pass (from 1) and the dependency (from 0), the
-// tableau standing as that application left it; when null, the chase's fixpoint is computed
-// directly
+// step_hook: when set, the chase calls it after every application of a dependency that changed
+// a cell, with the pass (from 1) and the dependency (from 0), the tableau standing as that
+// application left it
 extern void (*step_hook)(int pass, int d);
 
 // driver.cpp
@@ -161,7 +160,6 @@ extern uint32_t applied_groups[ROWS];  // the groups of rows that agreed on the 
 extern int applied_count;              // last dependency the chase applied, as row sets, in the
                                        // order of their first rows; how many
 int chase();                           // the chase, pass after pass; returns the passes
-int fixpoint(); // the chase's final tableau computed directly; returns the steps it made
 int full_row(const std::string (*cells)[COLS] = tabla); // the first row of "0" only, or 0
 int lossless();                                         // 1 when some row holds only "0", else 0
 int vm_e(); // 1: lossless, 0: not lossless, -1: refused (the message is already out)

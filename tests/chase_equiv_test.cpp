@@ -1,6 +1,6 @@
-// chase_equiv_test.cpp: both chases, the step-by-step one and the direct fixpoint, against a
-// literal transcription of the steps, which does every comparison and every equating, on many
-// generated tableaux and on the hardest inputs that a search finds.
+// chase_equiv_test.cpp: the chase, with the bookkeeping that skips what can't change a cell,
+// against a literal transcription of the steps, which does every comparison and every equating, on
+// many generated tableaux and on the hardest inputs that a search finds.
 #include "support.h"
 
 #include "search.h"
@@ -137,8 +137,8 @@ void expect_classes(const Grid &want, const Grid &start)
 
 // expect_same_as_literal: chases the tableau step by step, comparing the passes and the classes
 // of every column with the literal steps (the step-by-step chase names a class by number, the
-// literal steps byte by byte), then from the same start to its fixpoint directly, comparing
-// every cell and the verdict
+// literal steps byte by byte), and the verdict with the literal steps' own; the chased cells
+// stay
 void expect_same_as_literal()
 {
     static Grid start, literal;
@@ -148,10 +148,11 @@ void expect_same_as_literal()
     ASSERT_EQ(chase(), expected);
     expect_classes(literal, start);
     int verdict = lossless();
-    copy_grid(start, tabla);
-    fixpoint();
-    expect_cells(literal, "fixpoint");
+    static Grid chased;
+    copy_grid(tabla, chased);
+    copy_grid(literal, tabla);
     EXPECT_EQ(lossless(), verdict);
+    copy_grid(start, tabla);
     // Two components have a test by closures alone, which must give the chase's verdict, when
     // every attribute is in a component, as in every tableau read from a file.
     bool covered = true;
@@ -159,8 +160,9 @@ void expect_same_as_literal()
         covered = covered && (start[1][c] == "0" || start[2][c] == "0");
     if (sorm == 3 && covered) {
         comps_from_tableau();
-        EXPECT_EQ((two_part_side() > 0 ? 1 : 0), verdict);
+        EXPECT_EQ(two_part_side() > 0 ? 1 : 0, verdict);
     }
+    copy_grid(chased, tabla);
 }
 
 // The groups that agree on a left side are found column by column, each group split by its
@@ -221,12 +223,12 @@ TEST_F(Run, ChaseMatchesTheLiteralStepsOnGeneratedTableaux)
     }
 }
 
-// Small cases, where a shortcut of the fixpoint that random large tableaux never reach shows:
+// Small cases, where a shortcut of the bookkeeping that random large tableaux never reach shows:
 // a seeded sample of a million decompositions of up to 4 components over up to 4 attributes,
 // each with up to 3 dependencies of one or two attributes a side (of 15^4 decompositions and
-// 10^6 sets of dependencies, too many to run them all), the fixpoint against the literal steps,
-// cells and verdict.
-TEST_F(Run, FixpointMatchesTheLiteralStepsOnAMillionSmallCases)
+// 10^6 sets of dependencies, too many to run them all), the chase against the literal steps,
+// cells and verdict: with symbols of one digit, the order by number is the order of bytes.
+TEST_F(Run, ChaseMatchesTheLiteralStepsOnAMillionSmallCases)
 {
     std::mt19937 gen(25);
     static Grid literal;
@@ -246,7 +248,7 @@ TEST_F(Run, FixpointMatchesTheLiteralStepsOnAMillionSmallCases)
             random_list(gen, rhs_cols[d], attrs, 2);
         }
         literal_chase(literal);
-        fixpoint();
+        chase();
         bool same = true;
         for (int r = 1; r < sorm; r++)
             for (int c = 1; c < oszlm; c++)
@@ -278,7 +280,7 @@ std::set<int> columns_of(const int *list)
 // read as the search loads it, its sides padded with repeats.
 TEST_F(Run, ChasesMatchTheLiteralStepsOnTheSearchesHardestInputs)
 {
-    for (Work w : {Work::passes, Work::lookups}) {
+    for (Work w : {Work::passes, Work::steps}) {
         for (unsigned seed : {0u, 1u}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(w)) + " " + std::to_string(seed));
             Shape s = climb(seed, 300, w);

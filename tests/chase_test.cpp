@@ -59,18 +59,16 @@ TEST_F(Run, ChaseTable)
         for (int r = 1; r < sorm; r++)
             EXPECT_EQ(cells(r), c.rows[r - 1]) << "row " << r;
     }
-    // "10" is smaller than "9": the row group of rows 9 and 10 takes "10" in column X.
+    // Symbols are ordered by number, not byte by byte (where "10" comes before "9"): the row
+    // group of rows 9 and 10 takes the smaller index, "9", in column X, in two passes.
     ASSERT_TRUE(load(nine_ten));
     EXPECT_EQ(vm_e(), 0);
-    EXPECT_EQ(tabla[9][3], "10");
-    EXPECT_EQ(tabla[10][3], "10");
+    EXPECT_EQ(tabla[9][3], "9");
+    EXPECT_EQ(tabla[10][3], "9");
     EXPECT_EQ(tabla[8][3], "8");
-    // The chase that the trace shows orders by number: there the smaller index, "9", wins.
     ASSERT_TRUE(load(nine_ten));
     ASSERT_TRUE(read_deps());
     EXPECT_EQ(chase(), 2);
-    EXPECT_EQ(tabla[9][3], "9");
-    EXPECT_EQ(tabla[10][3], "9");
 }
 
 TEST_F(Run, ChasePassCounts)

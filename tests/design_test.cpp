@@ -595,7 +595,7 @@ bool chased_lossless(const std::vector<Set> &parts)
             if (parts[r - 1] >> c & 1)
                 tabla[r][c] = "0";
     comps_from_tableau();
-    fixpoint();
+    chase();
     return lossless() == 1;
 }
 
