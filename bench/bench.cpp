@@ -368,8 +368,9 @@ void report(benchmark::State &state, const Input &in, const fs::path &dir)
 {
     // The copy reads the input through the handle that the readers opened, from its start.
     start(in, dir);
-    if (!read_decomp() || vm_e() < 0)
+    if (!read_input())
         return state.SkipWithError("refused");
+    vm_e();
     for (auto _ : state)
         benchmark::DoNotOptimize(write_report(1));
 }

@@ -73,14 +73,7 @@ void load_shape(const Shape &s)
         to_list(s.lhs[d], column, lhs_cols[d]);
         to_list(s.rhs[d], column, rhs_cols[d]);
     }
-}
-
-static int changing; // the applications that changed a cell, counted by count_step
-
-// count_step: counts an application that changed a cell
-static void count_step(int, int)
-{
-    changing++;
+    make_sides();
 }
 
 int work_of(const Shape &s, Work w)
@@ -88,11 +81,11 @@ int work_of(const Shape &s, Work w)
     load_shape(s);
     if (w == Work::passes)
         return chase();
-    changing = 0;
-    step_hook = count_step;
+    steps.clear();
+    recording = true;
     chase();
-    step_hook = nullptr;
-    return changing;
+    recording = false;
+    return static_cast<int>(steps.size());
 }
 
 // valid: true when every line of s is a line that the reader takes as s says

@@ -33,7 +33,7 @@ static std::string bytes_of(const std::string &file)
 static bool run(bool trace, int &verdict)
 {
     fresh_run();
-    bool ok = read_decomp();
+    bool ok = read_input();
     if (ok && trace)
         watch_chase();
     verdict = ok ? vm_e() : -1;
@@ -42,7 +42,7 @@ static bool run(bool trace, int &verdict)
         print_trace(verdict);
     if (ok && trace && !write_page(verdict, page_name()))
         std::abort(); // the folder is ours: the page can always be written
-    step_hook = nullptr;
+    recording = false;
     return ok;
 }
 

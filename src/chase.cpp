@@ -1,10 +1,8 @@
-// chase.cpp: the chase over the tableau and the lossless test, with vm_e, which runs the
-// dependency reader before them.
+// chase.cpp: the chase over the tableau and the lossless test, vm_e.
 #include "tableau.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -73,44 +71,15 @@ static void start_same()
     }
 }
 
-int written_cells[ROWS * COLS];
-int written_count;
-
-// from_ranks: writes the symbols of the ranks back into the cells that changed, in the columns
-// of a list up to its 0, or in every column, and lists those cells in written_cells
-static void from_ranks(const int *columns = nullptr)
+// from_ranks: writes the symbols of the ranks back into the cells that changed
+static void from_ranks()
 {
-    written_count = 0;
-    static int every[COLS];
-    if (columns == nullptr) {
+    for (int r = 1; r < sorm; r++)
         for (int c = 1; c < oszlm; c++)
-            every[c - 1] = c;
-        every[std::max(oszlm - 1, 0)] = 0;
-        columns = every;
-    }
-    for (int r = 1; r < sorm; r++) {
-        for (int i = 0; columns[i] != 0; i++) {
-            int c = columns[i];
             if (held[r][c] != rank[r][c]) {
                 tabla[r][c] = symbol[rank[r][c]];
                 held[r][c] = rank[r][c];
-                written_cells[written_count++] = r * COLS + c;
             }
-        }
-    }
-}
-
-// distinct: copies the columns of list into set, each once, in order, ended by 0
-static void distinct(const int *list, int *set)
-{
-    bool seen[COLS] = {};
-    int n = 0;
-    for (int i = 0; list[i] != 0; i++) {
-        if (!seen[list[i]])
-            set[n++] = list[i];
-        seen[list[i]] = true;
-    }
-    set[n] = 0;
 }
 
 // equate: gives the rows of group the smallest of their symbols in column c, by replacing each
@@ -135,8 +104,8 @@ static bool equate(uint32_t group, int c, long now)
     return true;
 }
 
-uint32_t applied_groups[ROWS];
-int applied_count;
+static uint32_t unequal[ROWS]; // the groups of the last application that did not agree on its
+static int unequal_count;      // right side before it, as row sets; how many
 
 // left_groups: the groups of two rows or more that agree on the left side of dependency d, as
 // row sets in bits, in the order of their first rows; returns how many
@@ -173,13 +142,46 @@ static bool apply_dep(int d, long now)
     // The left-side columns can't change while d is applied: a group agrees on them, so
     // equating one of them finds its cells equal. So the groups found before the first
     // equating hold for the whole application.
-    int n = applied_count = left_groups(d, applied_groups);
+    uint32_t groups[ROWS];
+    int n = left_groups(d, groups);
     applied_at[d] = now;
+    // A group may agree already, or come to agree by an earlier group's equating: the record
+    // names those that did not agree before the application.
+    unequal_count = 0;
+    for (int g = 0; g < n && recording; g++) {
+        int first = __builtin_ctz(groups[g]);
+        bool agree = true;
+        for (int i = 0; right[d][i] != 0; i++)
+            agree = agree && (groups[g] & ~same[right[d][i]][first]) == 0;
+        if (!agree)
+            unequal[unequal_count++] = groups[g];
+    }
     bool changed = false;
     for (int g = 0; g < n; g++)
         for (int i = 0; right[d][i] != 0; i++)
-            changed = equate(applied_groups[g], right[d][i], now) || changed;
+            changed = equate(groups[g], right[d][i], now) || changed;
     return changed;
+}
+
+std::vector<Step> steps;
+bool recording;
+
+// record_step: the application of dependency d in pass, just made, into steps: its groups that
+// did not agree, and the cells it changed, written back into the tableau
+static void record_step(int pass, int d)
+{
+    Step s{pass, d, std::vector<uint32_t>(unequal, unequal + unequal_count), {}};
+    // The application changed no column but those of the right side.
+    for (int r = 1; r < sorm; r++)
+        for (int i = 0; right[d][i] != 0; i++) {
+            int c = right[d][i];
+            if (held[r][c] != rank[r][c]) {
+                s.changes.push_back({r, c, tabla[r][c], symbol[rank[r][c]]});
+                tabla[r][c] = symbol[rank[r][c]];
+                held[r][c] = rank[r][c];
+            }
+        }
+    steps.push_back(std::move(s));
 }
 
 // settled: true when applying dependency d again can change no cell
@@ -197,27 +199,14 @@ static bool settled(int d)
     return true;
 }
 
-// prepare: the sides of every dependency with each column once, and the cells as ranks, by
-// number
-static void prepare()
-{
-    // A column given twice needs one comparison, and one equating: the second finds the
-    // group's cells equal already.
-    for (int d = 0; d < fd_count; d++) {
-        distinct(lhs_cols[d], left[d]);
-        distinct(rhs_cols[d], right[d]);
-    }
-    to_ranks();
-}
-
 // chase: applies the dependencies in order, pass after pass, until a pass changes no cell;
-// returns the number of passes. After each application that changed a cell, step_hook (when
-// set) sees the tableau as it then stands. Symbols are ordered by number, so that the smaller
-// index wins as the trace shows it: the order picks which symbol names a merged class, never
-// which cells are merged, so the verdict and the passes are those of any other order.
+// returns the number of passes. Where recording is set, each application that changed a cell
+// is recorded in steps, with the tableau written as it then stands. Symbols are ordered by number,
+// so that the smaller index wins as the trace shows it: the order picks which symbol names a merged
+// class, never which cells are merged, so the verdict and the passes are those of any other order.
 int chase()
 {
-    prepare();
+    to_ranks();
     start_same();
     for (int d = 0; d < fd_count; d++)
         applied_at[d] = 0;
@@ -234,10 +223,8 @@ int chase()
             if (settled(d) || !apply_dep(d, ++now))
                 continue;
             changed = true;
-            if (step_hook) {
-                from_ranks(right[d]); // the application changed no other column
-                step_hook(passes + 1, d);
-            }
+            if (recording)
+                record_step(passes + 1, d);
         }
         passes++;
     } while (changed);
@@ -264,19 +251,9 @@ int lossless()
     return full_row() > 0 ? 1 : 0;
 }
 
-// vm_e: reads and echoes the dependencies, chases the tableau and tests it: 1 when the
-// decomposition is lossless, 0 when not, -1 when the input is refused
+// vm_e: chases the tableau and tests it: 1 when the decomposition is lossless, 0 when not
 int vm_e()
 {
-    bool ok = read_deps();
-    if (ok)
-        read_rest();
-    std::cout << std::endl;
-    if (!ok)
-        return -1;
-    // A name that is no attribute is most often a typo, and without it the verdict may be wrong.
-    if (!names_known())
-        return -1;
     chase();
     return lossless();
 }

@@ -30,11 +30,12 @@ static int run(int argc, char *argv[])
     ok = ok && get_names(argv);
     // Every cell starts as its row's symbol.
     init_tabla();
-    // The component lines fill the header row and mark each component's attributes "0".
-    ok = ok && read_decomp();
+    // The component lines fill the header row and mark each component's attributes "0"; the
+    // dependencies are read and echoed as column numbers.
+    ok = ok && read_input();
     if (ok && (trace || html))
         watch_chase();
-    // The dependencies are read, echoed as column numbers and chased: 1 lossless, 0 not.
+    // The tableau is chased: 1 lossless, 0 not.
     int verdict = ok ? vm_e() : -1;
     // The page's name, while the input and the output are the files the user named: a link to
     // either is no name for it. (Named later it would be the same: the output is renamed only
@@ -56,7 +57,7 @@ static int run(int argc, char *argv[])
         show_result(verdict, trace);
     if (ok && paged)
         show_page(page);
-    step_hook = nullptr;
+    recording = false;
     // The input is read for the last time: an editor may save it while the window waits.
     close_input();
     // What could not be written to standard output is an error, as it is for any file.

@@ -873,7 +873,31 @@ bool read_deps()
     }
     if (fd_count == 0 && sorm > 1)
         figyelmeztet(inp_name, unseparated ? sorm - 1 : sorm, "a komponensek után nincs függőség");
+    make_sides();
     return true;
+}
+
+// distinct: copies the columns of list into set, each once, in order, ended by 0
+static void distinct(const int *list, int *set)
+{
+    bool seen[COLS] = {};
+    int n = 0;
+    for (int i = 0; list[i] != 0; i++) {
+        if (!seen[list[i]])
+            set[n++] = list[i];
+        seen[list[i]] = true;
+    }
+    set[n] = 0;
+}
+
+void make_sides()
+{
+    // A column given twice needs one comparison, and one equating: the second finds the
+    // group's cells equal already.
+    for (int d = 0; d < fd_count; d++) {
+        distinct(lhs_cols[d], left[d]);
+        distinct(rhs_cols[d], right[d]);
+    }
 }
 
 bool empty_file()
@@ -885,7 +909,7 @@ bool empty_file()
 // copied into the output but never read: as the copy reads them, where the run goes on to it,
 // or now, where a name is unknown and there will be no copy, or the copy is of a UTF-16 file's
 // bytes rather than of the text the readers see
-void read_rest()
+static void read_rest()
 {
     watch_tail(dep_line(fd_count) + 1);
     if (unknown_line != 0 || input_utf16)
@@ -901,4 +925,19 @@ bool names_known()
     hiba(inp_name, unknown_line,
          "ismeretlen attribútum: \"" + shown(unknown_name) + "\"" + unknown_hint);
     return false;
+}
+
+bool read_dep_section()
+{
+    bool ok = read_deps();
+    if (ok)
+        read_rest();
+    std::cout << std::endl;
+    // A name that is no attribute is most often a typo, and without it the verdict may be wrong.
+    return ok && names_known();
+}
+
+bool read_input()
+{
+    return read_decomp() && read_dep_section();
 }

@@ -322,8 +322,10 @@ static int loaded(const std::string &text)
     inp_name = file;
     std::ostringstream echo;
     std::streambuf *console = std::cout.rdbuf(echo.rdbuf());
-    watch_chase();
-    int verdict = read_decomp() ? vm_e() : -1;
+    bool ok = read_input();
+    if (ok)
+        watch_chase();
+    int verdict = ok ? vm_e() : -1;
     std::cout.rdbuf(console);
     return verdict;
 }

@@ -28,7 +28,7 @@ std::string summary_line(const std::filesystem::path &file, const std::string &l
     // The echo of the dependencies is the plain run's: here the table is the output.
     std::ostringstream echo;
     std::streambuf *console = std::cout.rdbuf(echo.rdbuf());
-    int verdict = read_decomp() ? vm_e() : -1;
+    int verdict = read_input() ? vm_e() : -1;
     // The lines after the sections are looked over, as the copy of a plain run reads them.
     if (verdict >= 0)
         finish_input();

@@ -18,7 +18,6 @@ int rhs_cols[FDS][SIDE];
 int fd_count = 0;
 int left[FDS][COLS];
 int right[FDS][COLS];
-void (*step_hook)(int pass, int d) = nullptr;
 bool input_bom = false;
 int input_utf16 = 0;
 
@@ -44,7 +43,7 @@ void fresh_run()
     inp.clear();
     str.clear();
     fd_count = 0;
-    step_hook = nullptr;
+    recording = false;
     init_tabla();
 }
 

@@ -44,14 +44,10 @@ extern int comp_cols[ROWS][COLS];
 extern int lhs_cols[FDS][SIDE];
 extern int rhs_cols[FDS][SIDE];
 extern int fd_count; // dependencies read, 0 … 51
-// The sides as the chase uses them: the columns of lhs_cols[d] and rhs_cols[d], each once, in
-// their first order, ended by 0; set when the chase starts.
+// The sides as the chase and the trace use them: the columns of lhs_cols[d] and rhs_cols[d], each
+// once, in their first order, ended by 0; set by the dependency reader.
 extern int left[FDS][COLS];
 extern int right[FDS][COLS];
-// step_hook: when set, the chase calls it after every application of a dependency that changed
-// a cell, with the pass (from 1) and the dependency (from 0), the tableau standing as that
-// application left it
-extern void (*step_hook)(int pass, int d);
 
 // driver.cpp
 bool wants_help(int argc, char *argv[]);    // the arguments ask for the usage text
@@ -144,9 +140,13 @@ std::string invisible(std::string_view name); // the first invisible character i
                                               // "U+00A0, nem törő szóköz", or empty
 bool open_input(std::ifstream &in);           // opens in on inp_name; false when refused
 bool read_decomp();                           // the component lines into the tableau
-bool read_deps();   // the dependency lines into the column lists, echoed; false when refused
-void read_rest();   // the lines after the dependencies: looked over, now or as they are copied
-bool names_known(); // every dependency names attributes only; else the first is reported
+bool read_deps();        // the dependency lines into the column lists, echoed; false when refused
+void make_sides();       // left and right from the column lists
+bool names_known();      // every dependency names attributes only; else the first is reported
+bool read_dep_section(); // the dependencies read and echoed, an empty line after them, the lines
+                         // after them looked over (now or as they are copied), every name known;
+                         // false when refused (the message is already out)
+bool read_input();       // the components, then the dependency section, from the input file
 
 // tableau.cpp
 void init_tabla(); // every cell its row's symbol, the bounds 0
@@ -154,15 +154,26 @@ void fresh_run();  // the globals as a run of the input file starts with them
 int keres(const std::string *row, const std::string &name); // lowest column of name, or -1
 
 // chase.cpp
-extern int written_cells[ROWS * COLS]; // the cells that the chase changed last, r * COLS + c, by
-extern int written_count;              // rows, then as the columns came; how many
-extern uint32_t applied_groups[ROWS];  // the groups of rows that agreed on the left side of the
-extern int applied_count;              // last dependency the chase applied, as row sets, in the
-                                       // order of their first rows; how many
-int chase();                           // the chase, pass after pass; returns the passes
+// The record of the chase that -t shows, on the console and on the page: each application of a
+// dependency that changed a cell.
+struct Change {
+    int r, c;        // the cell
+    std::string was; // its symbol before the application
+    std::string now; // and after it
+};
+struct Step {
+    int pass;                     // the pass, from 1
+    int d;                        // the dependency, from 0
+    std::vector<uint32_t> groups; // the rows agreeing on the left side but not on the right, in
+                                  // the order of their first rows
+    std::vector<Change> changes;  // the cells it changed, row by row
+};
+extern bool recording;          // the chase records its steps
+extern std::vector<Step> steps; // the applications that changed a cell, in order, when recorded
+int chase();                    // the chase, pass after pass; returns the passes
 int full_row(const std::string (*cells)[COLS] = tabla); // the first row of "0" only, or 0
 int lossless();                                         // 1 when some row holds only "0", else 0
-int vm_e(); // 1: lossless, 0: not lossless, -1: refused (the message is already out)
+int vm_e(); // chases the tableau read: 1 lossless, 0 not lossless
 
 // closure.cpp
 using Attrs = uint64_t;               // a set of attribute columns, bit c for column c
@@ -234,22 +245,8 @@ Exam exam(int verdict, bool every = false); // the keys, the forms, the cover, t
                                             // decomposition
 
 // trace.cpp
-// The record of the chase that -t shows, on the console and on the page: the tableau as read,
-// and each application of a dependency that changed a cell.
-struct Change {
-    int r, c;        // the cell
-    std::string was; // its symbol before the application
-    std::string now; // and after it
-};
-struct Step {
-    int pass;                     // the pass, from 1
-    int d;                        // the dependency, from 0
-    std::vector<uint32_t> groups; // the rows agreeing on the left side but not on the right
-    std::vector<Change> changes;  // the cells it changed, row by row
-};
 extern std::string start_cells[ROWS][COLS];      // the cells as the decomposition reader left them
-extern std::vector<Step> steps;                  // the applications that changed a cell, in order
-void watch_chase();                              // has the chase step, recording each step
+void watch_chase();                              // has the chase record its steps
 std::string notation(const std::string &symbol); // "a", or b and the row symbol
 std::string columns_line();                      // the line of the column numbering
 std::string rows_line();                         // the line of the rows' components

@@ -1,7 +1,7 @@
 // trace.cpp: the run that shows the chase (-t): the column numbering, the rows' components and
 // the notation, the tableau as the decomposition left it, every application of a dependency that
 // changed a cell with the rows that agreed and the tableau it left, the final tableau and why the
-// verdict holds. It records the chase through step_hook and prints after it; the page is made
+// verdict holds. It has the chase record its steps and prints after it; the page is made
 // from the same record and the same lines.
 #include "tableau.h"
 
@@ -11,7 +11,6 @@
 #include <string_view>
 
 std::string start_cells[ROWS][COLS];
-std::vector<Step> steps;
 
 const char UNDRAWN_LINE[] = "(A további lépéseknél csak a változások; a végső tabló alább.)";
 
@@ -19,9 +18,8 @@ const char NOTATION_LINE[] =
     "Jelek: a = kitüntetett jel (az attribútum a sor komponensében van), bN = az N. sor saját "
     "jele; oszloponként más-más érték.";
 
-static std::string seen[ROWS][COLS]; // the cells as the last step left them
-const size_t LINE = 79;              // the longest line of prose, in characters
-const size_t OUT_BLOCK = 1 << 16;    // the trace goes out in pieces of about this many bytes
+const size_t LINE = 79;           // the longest line of prose, in characters
+const size_t OUT_BLOCK = 1 << 16; // the trace goes out in pieces of about this many bytes
 
 std::string notation(const std::string &symbol)
 {
@@ -315,45 +313,6 @@ std::vector<std::string> change_lines(const Step &s, std::string (*symbol)(const
     return lines;
 }
 
-// same_text: a == b, for the short symbols of the cells without a call for each
-static bool same_text(const std::string &a, const std::string &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); i++)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
-// disagree: true when the rows of group do not all hold the same symbol, before the step, in
-// some column of the right side of d
-static bool disagree(uint32_t group, int d)
-{
-    int first = __builtin_ctz(group);
-    for (int i = 0; right[d][i] != 0; i++)
-        for (uint32_t rest = group; rest != 0; rest &= rest - 1)
-            if (!same_text(seen[__builtin_ctz(rest)][right[d][i]], seen[first][right[d][i]]))
-                return true;
-    return false;
-}
-
-// note_step: records the application of dependency d in pass: the groups that it equated and
-// the cells where the tableau now differs from what the last step left
-static void note_step(int pass, int d)
-{
-    Step s{pass, d, {}, {}};
-    for (int g = 0; g < applied_count; g++)
-        if (disagree(applied_groups[g], d))
-            s.groups.push_back(applied_groups[g]);
-    for (int k = 0; k < written_count; k++) {
-        int r = written_cells[k] / COLS, c = written_cells[k] % COLS;
-        s.changes.push_back({r, c, seen[r][c], tabla[r][c]});
-        seen[r][c] = tabla[r][c];
-    }
-    steps.push_back(s);
-}
-
 static bool examined = false; // the exam of this run is made
 static Exam examined_exam;    // and what it found
 
@@ -370,10 +329,10 @@ void watch_chase()
     examined = false;
     for (int r = 0; r < ROWS; r++)
         for (int c = 0; c < COLS; c++)
-            start_cells[r][c] = seen[r][c] = tabla[r][c];
+            start_cells[r][c] = tabla[r][c];
     steps.clear();
     dep_texts.clear();
-    step_hook = note_step;
+    recording = true;
 }
 
 std::string final_header()

@@ -92,6 +92,7 @@ void reverse_chain()
         lhs_cols[d][SIDE - 1] = 0;
         rhs_cols[d][SIDE - 1] = 0;
     }
+    make_sides();
 }
 
 // copy_grid: the cells of from into to
@@ -186,9 +187,10 @@ TEST_F(Run, StepsListTheirGroupsInTheOrderOfTheirFirstRows)
     int lhs[] = {1, 2, 0}, rhs[] = {3, 0};
     std::copy(lhs, lhs + 3, lhs_cols[0]);
     std::copy(rhs, rhs + 2, rhs_cols[0]);
+    make_sides();
     watch_chase();
     chase();
-    step_hook = nullptr;
+    recording = false;
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps[0].groups, (std::vector<uint32_t>{1u << 2 | 1u << 5, 1u << 3 | 1u << 4}));
 }
@@ -219,6 +221,7 @@ TEST_F(Run, ChaseMatchesTheLiteralStepsOnGeneratedTableaux)
             random_list(gen, lhs_cols[d], attrs, iter % 8 == 0 ? SIDE - 1 : 3);
             random_list(gen, rhs_cols[d], attrs, iter % 8 == 0 ? SIDE - 1 : 3);
         }
+        make_sides();
         expect_same_as_literal();
     }
 }
@@ -247,6 +250,7 @@ TEST_F(Run, ChaseMatchesTheLiteralStepsOnAMillionSmallCases)
             random_list(gen, lhs_cols[d], attrs, 2);
             random_list(gen, rhs_cols[d], attrs, 2);
         }
+        make_sides();
         literal_chase(literal);
         chase();
         bool same = true;

@@ -48,7 +48,7 @@ TEST_F(Run, ChaseTable)
         SCOPED_TRACE(c.name);
         err.str("");
         ASSERT_TRUE(load(c.text));
-        EXPECT_EQ(vm_e(), c.verdict) << err.str();
+        EXPECT_EQ(read_and_chase(), c.verdict) << err.str();
         // The textbook cases hold no slip; only a decomposition without dependencies is warned of.
         if (c.text.find("->") != std::string::npos) {
             EXPECT_EQ(err.str(), "");
@@ -62,7 +62,7 @@ TEST_F(Run, ChaseTable)
     // Symbols are ordered by number, not byte by byte (where "10" comes before "9"): the row
     // group of rows 9 and 10 takes the smaller index, "9", in column X, in two passes.
     ASSERT_TRUE(load(nine_ten));
-    EXPECT_EQ(vm_e(), 0);
+    EXPECT_EQ(read_and_chase(), 0);
     EXPECT_EQ(tabla[9][3], "9");
     EXPECT_EQ(tabla[10][3], "9");
     EXPECT_EQ(tabla[8][3], "8");
@@ -130,7 +130,7 @@ TEST_F(Run, UnknownNameIsRefusedAfterTheEcho)
         out.str("");
         err.str("");
         ASSERT_TRUE(load(std::string("A,B\nB,C\n\n") + c.deps));
-        EXPECT_EQ(vm_e(), -1);
+        EXPECT_EQ(read_and_chase(), -1);
         EXPECT_EQ(err.str(), c.err);
         EXPECT_EQ(out.str(), c.echo);
     }
@@ -187,7 +187,7 @@ TEST_F(Run, TwoComponentsAgreeWithTheClosureRule)
         int expected = ((r1 & ~r2 & ~common) == 0 || (r2 & ~r1 & ~common) == 0) ? 1 : 0;
         out.str("");
         ASSERT_TRUE(load(text));
-        ASSERT_EQ(vm_e(), expected) << text;
+        ASSERT_EQ(read_and_chase(), expected) << text;
     }
 }
 

@@ -97,7 +97,7 @@ TEST_F(Run, PreservationAndTheTwoComponentTestTable)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(load(c.text));
-        ASSERT_GE(vm_e(), 0) << err.str();
+        ASSERT_GE(read_and_chase(), 0) << err.str();
         EXPECT_EQ(sorm == 3 ? two_part_line() : "", c.two_part);
         EXPECT_EQ(preservation_lines(), c.preservation);
     }
@@ -268,6 +268,7 @@ TEST_F(Run, TwoComponentTestGivesTheChasesVerdict)
             random_list(gen, lhs_cols[d], attrs, 3);
             random_list(gen, rhs_cols[d], attrs, 3);
         }
+        make_sides();
         two_parts_agree();
         lossless_seen += lossless();
     }

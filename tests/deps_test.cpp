@@ -79,7 +79,7 @@ TEST_F(Run, DependencySectionEnds)
         SCOPED_TRACE(c.name);
         out.str("");
         ASSERT_TRUE(load(c.deps[0] == '!' ? c.deps.substr(1) : DECOMP + c.deps));
-        EXPECT_GE(vm_e(), 0) << err.str();
+        EXPECT_GE(read_and_chase(), 0) << err.str();
         EXPECT_EQ(fd_count, c.count);
         EXPECT_EQ(out.str(), c.echo);
     }

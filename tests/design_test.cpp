@@ -346,7 +346,7 @@ TEST_F(Run, ExamOfTextbookCases)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(load(c.input));
-        int verdict = vm_e();
+        int verdict = read_and_chase();
         ASSERT_GE(verdict, 0);
         EXPECT_EQ(exam_text(verdict), c.want);
     }
@@ -420,7 +420,7 @@ TEST_F(Run, ExamAnswersWhatSubsetsCantPayFor)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(load(c.input));
-        int verdict = vm_e();
+        int verdict = read_and_chase();
         ASSERT_GE(verdict, 0);
         std::string text = exam_text(verdict);
         EXPECT_EQ(text.find("nem vizsgálható"), std::string::npos) << text;
@@ -428,13 +428,13 @@ TEST_F(Run, ExamAnswersWhatSubsetsCantPayFor)
     }
     // Six pairs: 64 keys, fifty listed in the order of sets, the rest counted.
     ASSERT_TRUE(load(pairs(6, "", "")));
-    std::vector<std::vector<std::string>> parts = exam_parts(exam(vm_e()));
+    std::vector<std::vector<std::string>> parts = exam_parts(exam(read_and_chase()));
     EXPECT_EQ(parts[0][0].rfind("Kulcsok: {K0,K1,K2,K3,K4,K5}, {K0,K1,K2,K3,K4,N5}, ", 0), 0u);
     const std::string more = " … és még 14 kulcs";
     EXPECT_EQ(parts[0][0].substr(parts[0][0].size() - more.size()), more);
     // Ten pairs: 1024 keys, and the search stops at the thousandth.
     ASSERT_TRUE(load(pairs(10, "", "")));
-    Exam e = exam(vm_e());
+    Exam e = exam(read_and_chase());
     EXPECT_EQ(e.keys.size(), KEYS_FOUND);
     EXPECT_TRUE(e.keys_stopped);
     parts = exam_parts(e);
@@ -442,7 +442,7 @@ TEST_F(Run, ExamAnswersWhatSubsetsCantPayFor)
     EXPECT_EQ(parts[0][0].substr(parts[0][0].size() - least.size()), least);
     // Nine: 512, every one of them found.
     ASSERT_TRUE(load(pairs(9, "", "")));
-    e = exam(vm_e());
+    e = exam(read_and_chase());
     EXPECT_EQ(e.keys.size(), 512u);
     EXPECT_FALSE(e.keys_stopped);
     EXPECT_EQ(std::count(parts[0][0].begin(), parts[0][0].end(), '{'), 50);
@@ -455,7 +455,7 @@ TEST_F(Run, ExamAnswersWhatSubsetsCantPayFor)
     ASSERT_TRUE(load(meeting(
         10, "C", "E", "T,A,B\n" + listed("D", 10) + "," + listed("C", 10) + "," + listed("E", 10),
         onto)));
-    e = exam(vm_e());
+    e = exam(read_and_chase());
     ASSERT_TRUE(e.forms[0].known);
     EXPECT_EQ(e.forms[0].keys, std::vector<Attrs>{0b1100});
     EXPECT_EQ(e.forms[0].nf, 1);
@@ -465,7 +465,7 @@ TEST_F(Run, ExamAnswersWhatSubsetsCantPayFor)
     // form of the one component; each part leaves half of the budget to those after it, enough
     // for the cover and the BCNF decomposition.
     ASSERT_TRUE(load(pairs(20, "", "")));
-    e = exam(vm_e());
+    e = exam(read_and_chase());
     EXPECT_FALSE(e.keys_known);
     EXPECT_FALSE(e.forms[0].known);
     EXPECT_TRUE(e.cover_known);
@@ -638,7 +638,7 @@ TEST_F(Run, ExamAgreesWithBruteForce)
             text += text_of(l) + "->" + text_of(r) + "\n";
         SCOPED_TRACE(text);
         ASSERT_TRUE(load(text));
-        int verdict = vm_e();
+        int verdict = read_and_chase();
         ASSERT_GE(verdict, 0);
         // The sets by columns, which come as the components first name the letters.
         auto by_columns = [](Set letters) {

@@ -195,7 +195,7 @@ std::string verdict_bytes(const std::string &text)
     write_file(inp_name.string(), text);
     init_tabla();
     close_input();
-    if (!read_decomp() || vm_e() != 1)
+    if (!read_input() || vm_e() != 1)
         return "refused";
     if (!write_report(1))
         return "not written";
@@ -212,13 +212,13 @@ TEST_F(Run, Windows1250LettersShownRight)
     const std::string shown_letters = "áéíóöőúüűÁÉÍÓÖŐÚÜŰ";
     ASSERT_TRUE(load(letters + " ,B\x81\x98\x80\nB\x81\x98\x80,C\n\nB\x81\x98\x80->C\n"));
     watch_chase();
-    EXPECT_EQ(vm_e(), 1);
+    EXPECT_EQ(read_and_chase(), 1);
     const std::string at1 = "lossless: " + inp_name.string() + ":1: figyelmeztetés: ";
     EXPECT_EQ(err.str(), at1 + "az \"" + shown_letters + " \" név elején vagy végén szóköz vagy " +
                              "tabulátor áll (talán \"" + shown_letters + "\"?)\n");
     out.str("");
     print_trace(1);
-    step_hook = nullptr;
+    recording = false;
     EXPECT_EQ(out.str().substr(0, out.str().find('\n')),
               "Oszlopok: 1 = " + shown_letters + " , 2 = B\\x81\\x98€, 3 = C");
 }
@@ -313,7 +313,7 @@ TEST_F(Run, HintsAndOneWarningALine)
         out.str("");
         ASSERT_TRUE(load(c.text));
         err.str(""); // the warnings of the components
-        EXPECT_EQ(vm_e(), -1);
+        EXPECT_EQ(read_and_chase(), -1);
         EXPECT_EQ(err.str(), c.err);
     }
 }
@@ -323,7 +323,7 @@ TEST_F(Run, HintsAndOneWarningALine)
 TEST_F(Run, BareHyphenIsNoArrow)
 {
     ASSERT_TRUE(load("A,B\nB,C\n\nB->C\n\nmegjegyzés: a-b, nem függőség\n"));
-    EXPECT_EQ(vm_e(), 1);
+    EXPECT_EQ(read_and_chase(), 1);
     ASSERT_TRUE(write_report(1)); // the copy looks over the lines after the sections
     EXPECT_EQ(err.str(), "");
     err.str("");
@@ -371,7 +371,7 @@ TEST_P(Reads, BlockBoundariesCutNothing)
         SCOPED_TRACE(tail.substr(BLOCK - 1));
         err.str("");
         ASSERT_TRUE(load(head + tail));
-        EXPECT_EQ(vm_e(), 1);
+        EXPECT_EQ(read_and_chase(), 1);
         ASSERT_TRUE(write_report(1)); // the copy looks over the lines after the sections
         bool arrow = tail[BLOCK] == '>';
         EXPECT_EQ(err.str().find(":6: figyelmeztetés: a sor függőségnek látszik") !=
@@ -388,7 +388,7 @@ TEST_P(Reads, BlockBoundariesCutNothing)
         text_lines += "ab\n";
     ASSERT_TRUE(load(head + std::string(5000, '\n') + "x->y" + std::string(100, 'z') + "\n" +
                      text_lines + std::string(70000, '\n') + std::string(100, 'a') + "->b\n"));
-    EXPECT_EQ(vm_e(), 1);
+    EXPECT_EQ(read_and_chase(), 1);
     ASSERT_TRUE(write_report(1)); // the copy looks over the lines after the sections
     for (int line : {5006, 5006 + 3000 + 70000 + 1})
         EXPECT_NE(err.str().find(":" + std::to_string(line) + ": figyelmeztetés: a sor"),
@@ -427,7 +427,7 @@ TEST_P(Reads, BlockBoundariesCutNothing)
         ASSERT_TRUE(load(head + tail));
         const std::string copy =
             head + tail.substr(0, tail.find('\r')) + "\nZ\rW\r\n\nvesztes\xE9gmentes";
-        ASSERT_EQ(vm_e(), 1);
+        ASSERT_EQ(read_and_chase(), 1);
         ASSERT_TRUE(write_report(1));
         EXPECT_EQ(read_file(out_name.string()), copy);
         ASSERT_TRUE(load(head + tail));
@@ -462,7 +462,7 @@ TEST_P(Reads, CopyDropsTheCrOfEveryCrLf)
             if (!(tail[i] == '\r' && i + 1 < tail.size() && tail[i + 1] == '\n'))
                 copy += tail[i];
         ASSERT_TRUE(load(head + tail));
-        ASSERT_EQ(vm_e(), 1);
+        ASSERT_EQ(read_and_chase(), 1);
         ASSERT_TRUE(write_report(1));
         EXPECT_TRUE(read_file(out_name.string()) == head + copy + "\n\nvesztes\xE9gmentes");
     }
@@ -501,7 +501,7 @@ TEST_P(Reads, MessagesShowNamesInTheWholeFilesEncoding)
         write_file(out_name.string(), "kept");
         err.str("");
         ASSERT_TRUE(load("A\xC3\xA9,B\nB,C\n\nB->C\nB->A\xC3\xA9 \n\n" + c.tail));
-        EXPECT_EQ(vm_e(), -1);
+        EXPECT_EQ(read_and_chase(), -1);
         EXPECT_NE(err.str().find(":5: ismeretlen attribútum: \"" + name + "\""), std::string::npos)
             << err.str();
         EXPECT_EQ(read_file(out_name.string()), "kept");
@@ -526,13 +526,13 @@ TEST_P(Reads, TheTailOfARunWithoutACopyIsLookedOver)
     };
     err.str("");
     ASSERT_TRUE(load("A,B\nB,C\n\nB->C\nA->X\n\n" + notes));
-    EXPECT_EQ(vm_e(), -1);
+    EXPECT_EQ(read_and_chase(), -1);
     EXPECT_NE(err.str().find(not_read(8)), std::string::npos) << err.str();
     const std::string at = not_read(7);
     err.str("");
     out_name = path("missing") + "/out.txt";
     ASSERT_TRUE(load("A,B\nB,C\n\nB->C\n\n" + notes));
-    EXPECT_EQ(vm_e(), 1);
+    EXPECT_EQ(read_and_chase(), 1);
     EXPECT_FALSE(write_report(1));
     EXPECT_NE(err.str().find(at), std::string::npos) << err.str();
     EXPECT_LT(err.str().find(at), err.str().find("nem nyitható meg írásra")) << err.str();
@@ -569,7 +569,7 @@ TEST_P(Reads, ArrowLinesOfALongTailAreCounted)
             tail += alphabet[gen() % alphabet.size()];
         err.str("");
         ASSERT_TRUE(load(head + tail));
-        EXPECT_EQ(vm_e(), 1);
+        EXPECT_EQ(read_and_chase(), 1);
         ASSERT_TRUE(write_report(1)); // the copy looks over the lines after the sections
         int lines = arrow_lines_of(tail);
         ASSERT_GT(lines, 20);

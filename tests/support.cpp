@@ -99,6 +99,11 @@ std::string list_text(const int *list)
     return s;
 }
 
+int read_and_chase()
+{
+    return read_dep_section() ? vm_e() : -1;
+}
+
 void comps_from_tableau()
 {
     for (int r = 1; r < sorm; r++) {

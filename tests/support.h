@@ -54,6 +54,10 @@ std::string cells(int r);
 // list_text: a column list up to its 0, entries joined by blanks
 std::string list_text(const int *list);
 
+// read_and_chase: after load, the dependency section read and the tableau chased, as a run does:
+// the verdict, or -1 where refused
+int read_and_chase();
+
 // comps_from_tableau: the components' column lists from the "0" cells of a tableau set by hand
 void comps_from_tableau();
 

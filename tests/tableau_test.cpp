@@ -315,7 +315,7 @@ TEST_F(Run, TheInputIsTheFileOpenedAsItWas)
         if (c.while_reading)
             between_reads = change_once;
         ASSERT_TRUE(read_decomp()) << err.str();
-        ASSERT_EQ(vm_e(), 1);
+        ASSERT_EQ(read_and_chase(), 1);
         between_reads = change_once;
         EXPECT_EQ(write_report(1), !c.refused);
         EXPECT_EQ(err.str().find("olvasási hiba") != std::string::npos, c.refused) << err.str();
