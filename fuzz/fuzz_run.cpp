@@ -115,8 +115,8 @@ static bool own_markup(const std::string &page)
 }
 
 // twins_agree: aborts where a loop that looks at many bytes at once and its twin of one byte at
-// a time disagree on bytes, in pieces of sizes taken from the bytes themselves (the UTF-16 loops
-// on the bytes whole)
+// a time disagree on bytes, in pieces of sizes taken from the bytes themselves (the copy and
+// UTF-16 a byte a unit on the bytes whole)
 static void twins_agree(const std::string &bytes)
 {
     Utf8Scan wide, narrow;
@@ -146,20 +146,12 @@ static void twins_agree(const std::string &bytes)
     if (put != copy_without_crlf_bytes(bytes.data(), n, w_bytes) ||
         std::memcmp(w, w_bytes, put) != 0)
         std::abort();
-    // The bytes as UTF-16 both ways, decoded up to a surrogate, only counted, and a byte a unit.
-    static char u[(1 << 17) / 2 * 3 + 8], u_bytes[sizeof u];
-    for (bool big : {false, true}) {
-        char *at_u = u, *at_u_bytes = u_bytes;
-        size_t units = bmp_units(bytes.data(), n, big, at_u);
-        if (units != bmp_units_bytes(bytes.data(), n, big, at_u_bytes) ||
-            at_u - u != at_u_bytes - u_bytes || std::memcmp(u, u_bytes, at_u - u) != 0 ||
-            plain_units(bytes.data(), n, big) != plain_units_bytes(bytes.data(), n, big))
+    // The bytes as UTF-16 both ways, a byte a unit.
+    for (bool big : {false, true})
+        if (ascii_units(bytes.data(), n, big, w) !=
+                ascii_units_bytes(bytes.data(), n, big, w_bytes) ||
+            std::memcmp(w, w_bytes, n / 2) != 0)
             std::abort();
-        if (ascii_units(bytes.data(), n, big, u) !=
-                ascii_units_bytes(bytes.data(), n, big, u_bytes) ||
-            std::memcmp(u, u_bytes, n / 2) != 0)
-            std::abort();
-    }
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -1,13 +1,24 @@
-// bytes.cpp: the few loops over the input that look at more than one byte at a time, each beside
-// its twin that looks at one byte at a time and that the tests hold it to: the check of the input
-// for UTF-8, the lines after the dependencies that hold an arrow, the copy that drops the CR of
-// each CR LF, and UTF-16's units: checked, decoded, or made a byte each for the look for arrows.
-// A file may be of any size, and these loops see every byte of it; the readers of the two
-// sections see only their lines, and need of this only the look for the bytes that a name seldom
-// holds, since a name may be megabytes long.
+// bytes.cpp: the loops that see every byte of the input, which may be of any size: the check for
+// UTF-8, the lines after the dependencies that hold an arrow, the copy that drops the CR of each
+// CR LF, and UTF-16's units, checked, decoded, or made a byte each for the look for arrows; and
+// the look for the bytes that a name seldom holds, since a name may be megabytes long.
 //
-// The wide loops take sixteen bytes at a time with the compiler's vectors (GCC's and Clang's, which
-// the MinGW build has too), and never ask which processor they run on.
+// Five of them look at many bytes at a time, with the compiler's vectors (GCC's and Clang's, which
+// the MinGW build has too), without asking which processor they run on; each stands beside its
+// twin of a byte at a time, which the tests and the fuzzer hold it to. Each is there for a goal
+// that its twin misses, measured on files of 100 MB against cp of the same file, the twin in
+// place of the wide loop and the rest as it is:
+//   the UTF-8 check, tails at 2.5x cp: with its twin Devanagari 4.3x, lone CRs 4.8x, emoji 3.2x
+//     (wide: 1.7x, 1.9x, 1.6x);
+//   the look for arrows, tails at 2.5x: with its twin 2.8x to 3.9x on most shapes (wide: 1.1x to
+//     2.3x);
+//   the copy, lone CRs among LF lines at 2.5x: with its twin 2.6x to 3.0x (wide: 1.9x); a tail of
+//     CR LF lines, allowed 3.5x, would be met by the twin (3.1x at most);
+//   UTF-16 a byte a unit, UTF-16 tails at 2.5x: with its twin, and the plain check below, 2.55x to
+//     2.6x (wide: 1.85x);
+//   the look for unusual bytes, names of 1 MB at 5x: with its twin 6.9x (wide: 4.0x).
+// The UTF-16 check for surrogates and the decoding of UTF-16 to UTF-8 are plain loops: their wide
+// forms bought no goal (UTF-16 tails 2.0x of 2.5x, UTF-16 names of 1 MB 3.7x of 5x).
 #include "tableau.h"
 
 #include <cstring>
@@ -381,7 +392,7 @@ static inline bool surrogate(uint32_t u)
     return u >= 0xD800 && u < 0xE000;
 }
 
-size_t bmp_units_bytes(const char *p, size_t n, bool big, char *&w)
+size_t bmp_units(const char *p, size_t n, bool big, char *&w)
 {
     size_t i = 0;
     for (; i + 2 <= n && !surrogate(unit_at(p + i, big)); i += 2)
@@ -389,47 +400,13 @@ size_t bmp_units_bytes(const char *p, size_t n, bool big, char *&w)
     return i / 2;
 }
 
-size_t bmp_units(const char *p, size_t n, bool big, char *&w)
-{
-    // Eight units of ASCII at a time, each as its low byte; any other unit one at a time, up to
-    // a surrogate.
-    size_t i = 0;
-    while (i + 2 <= n) {
-        Units u;
-        if (i + 16 <= n && (u = load_units(p + i, big), !any(reinterpret_cast<Hits>(u > 0x7F)))) {
-            Eight bytes = __builtin_convertvector(u, Eight);
-            std::memcpy(w, &bytes, sizeof bytes);
-            w += sizeof bytes;
-            i += 16;
-            continue;
-        }
-        uint32_t unit = unit_at(p + i, big);
-        if (surrogate(unit))
-            break;
-        w = put_utf8(w, unit);
-        i += 2;
-    }
-    return i / 2;
-}
-
-size_t plain_units_bytes(const char *p, size_t n, bool big)
+size_t plain_units(const char *p, size_t n, bool big)
 {
     size_t i = 0;
     for (; i + 2 <= n; i += 2)
         if ((static_cast<unsigned char>(p[i + (big ? 0 : 1)]) & 0xF8) == 0xD8)
             break;
     return i / 2;
-}
-
-size_t plain_units(const char *p, size_t n, bool big)
-{
-    // Eight units at a time, up to the eight that hold a surrogate: one whose top five bits are
-    // those of 0xD800.
-    size_t i = 0;
-    for (; i + 16 <= n; i += 16)
-        if (any(reinterpret_cast<Hits>((load_units(p + i, big) & 0xF800) == 0xD800)))
-            break;
-    return i / 2 + plain_units_bytes(p + i, n - i, big);
 }
 
 size_t ascii_units_bytes(const char *p, size_t n, bool big, char *w)

@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+// The tableau chased: rows 1 … rows - 1, columns 1 … oszlm - 1.
+static std::string (*cells)[COLS];
+static int rows;
+static bool record; // its steps go into steps
+
 // The chase's bookkeeping, so that it skips the work that can't change a cell.
 static long changed_at[COLS]; // the application during which column c last changed, 0: never
 static long applied_at[FDS];  // the application that last began for dependency d, 0: none yet
@@ -33,14 +38,14 @@ static void to_ranks()
     static std::string_view found[ROWS * COLS];
     static int order[ROWS * COLS], to_rank[ROWS * COLS];
     int n = 0;
-    for (int r = 1; r < sorm; r++) {
+    for (int r = 1; r < rows; r++) {
         int first = n;
         for (int c = 1; c < oszlm; c++) {
             int k = first;
-            while (k < n && found[k] != tabla[r][c])
+            while (k < n && found[k] != cells[r][c])
                 k++;
             if (k == n)
-                found[n++] = tabla[r][c];
+                found[n++] = cells[r][c];
             rank[r][c] = k;
         }
     }
@@ -52,7 +57,7 @@ static void to_ranks()
             symbol[++k] = found[order[i]];
         to_rank[order[i]] = k;
     }
-    for (int r = 1; r < sorm; r++)
+    for (int r = 1; r < rows; r++)
         for (int c = 1; c < oszlm; c++)
             held[r][c] = rank[r][c] = to_rank[rank[r][c]];
 }
@@ -62,11 +67,11 @@ static void start_same()
 {
     static uint32_t by_rank[ROWS * COLS]; // the rows of each rank in the column at hand
     for (int c = 1; c < oszlm; c++) {
-        for (int r = 1; r < sorm; r++)
+        for (int r = 1; r < rows; r++)
             by_rank[rank[r][c]] = 0;
-        for (int r = 1; r < sorm; r++)
+        for (int r = 1; r < rows; r++)
             by_rank[rank[r][c]] |= 1u << r;
-        for (int r = 1; r < sorm; r++)
+        for (int r = 1; r < rows; r++)
             same[c][r] = by_rank[rank[r][c]];
     }
 }
@@ -74,10 +79,10 @@ static void start_same()
 // from_ranks: writes the symbols of the ranks back into the cells that changed
 static void from_ranks()
 {
-    for (int r = 1; r < sorm; r++)
+    for (int r = 1; r < rows; r++)
         for (int c = 1; c < oszlm; c++)
             if (held[r][c] != rank[r][c]) {
-                tabla[r][c] = symbol[rank[r][c]];
+                cells[r][c] = symbol[rank[r][c]];
                 held[r][c] = rank[r][c];
             }
 }
@@ -113,8 +118,8 @@ static int left_groups(int d, uint32_t *groups)
 {
     // All the rows start as one group, and each left-side column splits the groups by their
     // symbols there; a row left alone can't join a group again, so it is dropped at once.
-    int n = sorm > 2 ? 1 : 0;
-    groups[0] = ((1u << sorm) - 1) & ~1u;
+    int n = rows > 2 ? 1 : 0;
+    groups[0] = ((1u << rows) - 1) & ~1u;
     for (int i = 0; n > 0 && left[d][i] != 0; i++) {
         uint32_t parts[ROWS];
         int m = 0;
@@ -148,7 +153,7 @@ static bool apply_dep(int d, long now)
     // A group may agree already, or come to agree by an earlier group's equating: the record
     // names those that did not agree before the application.
     unequal_count = 0;
-    for (int g = 0; g < n && recording; g++) {
+    for (int g = 0; g < n && record; g++) {
         int first = __builtin_ctz(groups[g]);
         bool agree = true;
         for (int i = 0; right[d][i] != 0; i++)
@@ -172,12 +177,12 @@ static void record_step(int pass, int d)
 {
     Step s{pass, d, std::vector<uint32_t>(unequal, unequal + unequal_count), {}};
     // The application changed no column but those of the right side.
-    for (int r = 1; r < sorm; r++)
+    for (int r = 1; r < rows; r++)
         for (int i = 0; right[d][i] != 0; i++) {
             int c = right[d][i];
             if (held[r][c] != rank[r][c]) {
-                s.changes.push_back({r, c, tabla[r][c], symbol[rank[r][c]]});
-                tabla[r][c] = symbol[rank[r][c]];
+                s.changes.push_back({r, c, cells[r][c], symbol[rank[r][c]]});
+                cells[r][c] = symbol[rank[r][c]];
                 held[r][c] = rank[r][c];
             }
         }
@@ -199,13 +204,17 @@ static bool settled(int d)
     return true;
 }
 
-// chase: applies the dependencies in order, pass after pass, until a pass changes no cell;
-// returns the number of passes. Where recording is set, each application that changed a cell
-// is recorded in steps, with the tableau written as it then stands. Symbols are ordered by number,
-// so that the smaller index wins as the trace shows it: the order picks which symbol names a merged
-// class, never which cells are merged, so the verdict and the passes are those of any other order.
-int chase()
+// chase_on: applies the dependencies in order to tableau, of bound rows, pass after pass, until a
+// pass changes no cell; returns the number of passes. Where recorded is set, each application
+// that changed a cell is recorded in steps, with the tableau written as it then stands. Symbols are
+// ordered by number, so that the smaller index wins as the trace shows it: the order picks which
+// symbol names a merged class, never which cells are merged, so the verdict and the passes are
+// those of any other order.
+int chase_on(std::string (*tableau)[COLS], int bound, bool recorded)
 {
+    cells = tableau;
+    rows = bound;
+    record = recorded;
     to_ranks();
     start_same();
     for (int d = 0; d < fd_count; d++)
@@ -223,7 +232,7 @@ int chase()
             if (settled(d) || !apply_dep(d, ++now))
                 continue;
             changed = true;
-            if (recording)
+            if (record)
                 record_step(passes + 1, d);
         }
         passes++;
@@ -232,12 +241,19 @@ int chase()
     return passes;
 }
 
-// full_row: the first component row of cells that holds "0" in every attribute column, or 0
-int full_row(const std::string (*cells)[COLS])
+// chase: the chase of the tableau read, recorded where recording is set
+int chase()
 {
-    for (int r = 1; r < sorm; r++) {
+    return chase_on(tabla, sorm, recording);
+}
+
+// full_row: the first row of tableau, of bound rows, that holds "0" in every attribute column,
+// or 0
+int full_row(const std::string (*tableau)[COLS], int bound)
+{
+    for (int r = 1; r < bound; r++) {
         int c = 1;
-        while (c < oszlm && cells[r][c] == "0")
+        while (c < oszlm && tableau[r][c] == "0")
             c++;
         if (c == oszlm)
             return r;

@@ -429,43 +429,25 @@ static bool minimal_cover(Exam &e)
 }
 
 // chased: the chase on the tableau of parts, one row each, under the file's dependencies: 1
-// when a row ends with only the distinguished symbol, else 0; -1 where the budget ends first
+// when a row ends with only the distinguished symbol, else 0; -1 where the budget ends
 static int chased(const std::vector<Attrs> &parts)
 {
-    // The distinguished symbol is 0, row i's own is i + 1.
-    std::vector<std::array<int, COLS>> rows(parts.size());
-    for (size_t i = 0; i < parts.size(); i++)
+    // The distinguished symbol is "0", row r's own is r, as in the tableau read from a file.
+    static std::string tableau[ROWS][COLS];
+    int bound = static_cast<int>(parts.size()) + 1;
+    for (int r = 1; r < bound; r++)
         for (int c = 1; c < oszlm; c++)
-            rows[i][c] = parts[i] >> c & 1 ? 0 : static_cast<int>(i) + 1;
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (int d = 0; d < fd_count; d++) {
-            Attrs lhs = side_set(lhs_cols[d]), rhs = side_set(rhs_cols[d]);
-            other_work += static_cast<long long>(rows.size() * rows.size());
-            if (over())
-                return -1;
-            for (size_t i = 0; i < rows.size(); i++)
-                for (size_t j = i + 1; j < rows.size(); j++) {
-                    auto &one = rows[i], &other = rows[j];
-                    bool agree = true;
-                    for (int c = 1; c < oszlm; c++)
-                        agree = agree && ((lhs >> c & 1) == 0 || one[c] == other[c]);
-                    for (int c = 1; agree && c < oszlm; c++) {
-                        if ((rhs >> c & 1) == 0 || one[c] == other[c])
-                            continue;
-                        // The larger symbol goes, in the whole column.
-                        int keep = std::min(one[c], other[c]), gone = std::max(one[c], other[c]);
-                        for (auto &row : rows)
-                            row[c] = row[c] == gone ? keep : row[c];
-                        changed = true;
-                    }
-                }
-        }
-    }
-    bool whole = std::any_of(rows.begin(), rows.end(), [](const std::array<int, COLS> &row) {
-        return std::all_of(row.begin() + 1, row.begin() + oszlm, [](int s) { return s == 0; });
-    });
-    return whole ? 1 : 0;
+            tableau[r][c] = parts[static_cast<size_t>(r - 1)] >> c & 1 ? "0" : std::to_string(r);
+    // A pass compares the rows on each dependency; the chase of a tableau of the program's
+    // bounds is a plain run's, of milliseconds, so it is begun where one pass can be paid for and
+    // counted once it has ended.
+    long long pass = static_cast<long long>(parts.size() * parts.size()) * fd_count;
+    if (pass > allowance())
+        return -1;
+    other_work += pass * chase_on(tableau, bound, false);
+    if (over())
+        return -1;
+    return full_row(tableau, bound) > 0 ? 1 : 0;
 }
 
 // lossless_parts: 1 where a join of parts is lossless, by the chase on a tableau of the

@@ -170,10 +170,13 @@ struct Step {
 };
 extern bool recording;          // the chase records its steps
 extern std::vector<Step> steps; // the applications that changed a cell, in order, when recorded
-int chase();                    // the chase, pass after pass; returns the passes
-int full_row(const std::string (*cells)[COLS] = tabla); // the first row of "0" only, or 0
-int lossless();                                         // 1 when some row holds only "0", else 0
-int vm_e(); // chases the tableau read: 1 lossless, 0 not lossless
+int chase_on(std::string (*tableau)[COLS], int bound,
+             bool recorded); // the chase of a tableau of bound rows; returns the passes
+int chase();                 // the chase of the tableau read, recorded where recording is set
+int full_row(const std::string (*tableau)[COLS] = tabla,
+             int bound = sorm); // the first row of "0" only, or 0
+int lossless();                 // 1 when some row holds only "0", else 0
+int vm_e();                     // chases the tableau read: 1 lossless, 0 not lossless
 
 // closure.cpp
 using Attrs = uint64_t;               // a set of attribute columns, bit c for column c
@@ -395,11 +398,9 @@ size_t bmp_units(const char *p, size_t n, bool big,
                  char *&w); // the units that the n bytes of UTF-16 at p begin with that are no
                             // surrogate, big-endian where big is set, into w as UTF-8, w moved
                             // past it; returns how many
-size_t bmp_units_bytes(const char *p, size_t n, bool big, char *&w);
 size_t plain_units(const char *p, size_t n,
                    bool big); // the units that the n bytes of UTF-16 at p begin with that are
                               // no surrogate
-size_t plain_units_bytes(const char *p, size_t n, bool big);
 size_t ascii_units(const char *p, size_t n, bool big,
                    char *w); // the n / 2 units of the UTF-16 bytes at p into w, a byte each: a
                              // unit of ASCII as it is, any other as its low byte with the top

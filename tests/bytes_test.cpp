@@ -1,7 +1,8 @@
 // bytes_test.cpp: the loops that look at many bytes at once against their twins of one byte at a
-// time, on random blocks of alphabets that make each of them take every path: the check for
-// UTF-8, the lines with an arrow, the copy without the CR of CR LF, the runs of units that are no
-// surrogate in UTF-16, decoded or only counted, UTF-16 a byte a unit, the bytes names seldom hold.
+// time (the check for UTF-8, the lines with an arrow, the copy without the CR of CR LF, UTF-16 a
+// byte a unit, the bytes names seldom hold), and the plain loops over UTF-16 against what they
+// stand for (the runs of units that are no surrogate, decoded or only counted), on random blocks
+// of alphabets that make each of them take every path.
 #include <gtest/gtest.h>
 
 #include "tableau.h"
@@ -141,18 +142,40 @@ TEST(Bytes, EachLoopGivesWhatItsTwinGives)
         size_t put = copy_without_crlf(text.data(), text.size(), w.data());
         ASSERT_EQ(put, copy_without_crlf_bytes(text.data(), text.size(), w_bytes.data()));
         EXPECT_EQ(std::string(w.data(), put), std::string(w_bytes.data(), put));
+        // The UTF-16 loops that decode and check have no twin: they are held to the units as
+        // numbers; the look a byte a unit is held to its twin as well.
         for (bool big : {false, true}) {
-            std::vector<char> u(text.size() / 2 * 3 + 8), u_bytes(u.size());
-            char *at = u.data(), *at_bytes = u_bytes.data();
-            size_t k = bmp_units(text.data(), text.size(), big, at);
-            ASSERT_EQ(k, bmp_units_bytes(text.data(), text.size(), big, at_bytes)) << big;
-            EXPECT_EQ(std::string(u.data(), at), std::string(u_bytes.data(), at_bytes));
-            EXPECT_EQ(plain_units(text.data(), text.size(), big),
-                      plain_units_bytes(text.data(), text.size(), big))
-                << big;
+            std::vector<uint32_t> units;
+            for (size_t i = 0; i + 1 < text.size(); i += 2) {
+                unsigned char first = static_cast<unsigned char>(text[i]),
+                              second = static_cast<unsigned char>(text[i + 1]);
+                units.push_back(big ? first * 256u + second : second * 256u + first);
+            }
+            size_t plain = 0;
+            while (plain < units.size() && (units[plain] < 0xD800 || units[plain] > 0xDFFF))
+                plain++;
+            std::string utf8, ascii;
+            for (size_t i = 0; i < units.size(); i++) {
+                uint32_t u = units[i];
+                if (i < plain)
+                    utf8 += u < 0x80    ? std::string(1, static_cast<char>(u))
+                            : u < 0x800 ? std::string{static_cast<char>(0xC0 | u >> 6),
+                                                      static_cast<char>(0x80 | (u & 0x3F))}
+                                        : std::string{static_cast<char>(0xE0 | u >> 12),
+                                                      static_cast<char>(0x80 | (u >> 6 & 0x3F)),
+                                                      static_cast<char>(0x80 | (u & 0x3F))};
+                ascii += static_cast<char>(u < 0x80 ? u : 0x80 | (u % 256));
+            }
+            std::vector<char> u(text.size() / 2 * 3 + 8);
+            char *at = u.data();
+            EXPECT_EQ(bmp_units(text.data(), text.size(), big, at), plain) << big;
+            EXPECT_EQ(std::string(u.data(), at), utf8) << big;
+            EXPECT_EQ(plain_units(text.data(), text.size(), big), plain) << big;
             std::vector<char> a(text.size() / 2), a_bytes(a.size());
-            ASSERT_EQ(ascii_units(text.data(), text.size(), big, a.data()),
-                      ascii_units_bytes(text.data(), text.size(), big, a_bytes.data()));
+            ASSERT_EQ(ascii_units(text.data(), text.size(), big, a.data()), units.size());
+            ASSERT_EQ(ascii_units_bytes(text.data(), text.size(), big, a_bytes.data()),
+                      units.size());
+            EXPECT_EQ(std::string(a.begin(), a.end()), ascii) << big;
             EXPECT_EQ(a, a_bytes) << big;
         }
     }

@@ -1,3 +1,3 @@
 # file: src/chase.cpp
-# breaks: the stepping chase orders symbols as text
-s/return numbers ? by_number(found\[a\], found\[b\]) : found\[a\] < found\[b\];/return found[a] < found[b];/
+# breaks: the chase orders symbols as text
+s/return by_number(found\[a\], found\[b\]);/return found[a] < found[b];/

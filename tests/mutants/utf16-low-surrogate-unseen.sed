@@ -1,3 +1,3 @@
 # file: src/bytes.cpp
-# breaks: a low surrogate without its high half not looked for eight units at a time
-s/(load_units(p + i, big) \& 0xF800) == 0xD800/(load_units(p + i, big) \& 0xFC00) == 0xD800/
+# breaks: a low surrogate without its high half not looked for in the check of the file
+s/\& 0xF8) == 0xD8)/\& 0xFC) == 0xD8)/
