@@ -66,37 +66,16 @@ void show_result(int verdict, bool trace); // on a terminal, the verdict and the
 void pause_console();                      // keeps the console window open until a key is pressed
 
 // text.cpp
+const int WARNINGS = 20; // the warnings shown in a run; the rest are counted only
 void hiba(const std::filesystem::path &file, int line, const std::string &msg); // a message
 void figyelmeztet(const std::filesystem::path &file, int line,
                   std::string_view msg); // a warning of a likely slip; the run goes on
 void start_warnings();                   // a new run: no warning given yet
 bool warnings_full();                    // no more warning is shown, only counted
 void count_warnings(int n);              // counts n warnings that are not shown
-void end_warnings();            // the count of the warnings left out, at the end of reading
-int warnings_given();           // the warnings of this run, shown or only counted
-std::string last_refusal();     // the run's last message of refusal, "… (3. sor)", or empty
-extern size_t input_block;      // the bytes of the input read at once: BLOCK, less in tests
-extern void (*between_reads)(); // called after every read of the input where set (by tests)
-bool start_input();             // inp just opened: its size and encoding; false when refused
-size_t input_bytes(char *buf, size_t most); // the input's next bytes as they stand; 0 at its end
-bool input_line(std::string &line, size_t most = std::string::npos,
-                bool *cut = nullptr); // the text's next line, without its line break, at most
-                                      // most bytes of it (cut set where it was longer); false on
-                                      // a read error
-bool input_ended();                   // the line read last ended the text
-bool input_rest(const char *&p, size_t &n); // the text's next bytes, after the lines read; false
-                                            // at its end
-bool input_crlf();            // the text's last line end so far is CR LF (a UTF-16 text)
-bool input_failed();          // a read failed, or the file ended before its size when opened
-void rewind_input(bool text); // back to the input's start: of its text, or of its bytes
-void watch_tail(int line);    // from where the readers stand, the text's lines, line the first,
-                              // looked over for arrows as they are first read
-void finish_input();          // the rest of the input read, so that all of it is looked over;
-                              // the count of the warnings left out
-void close_input();           // inp closed
-bool utf8_input(); // the input file is in UTF-8, else in the single-byte code page; reads the
-                   // rest of the file ahead where the readers have not reached its end
-std::string utf16_bytes(const std::string &text); // UTF-8 text in the input's UTF-16
+void end_warnings();        // the count of the warnings left out, at the end of reading
+int warnings_given();       // the warnings of this run, shown or only counted
+std::string last_refusal(); // the run's last message of refusal, "… (3. sor)", or empty
 const size_t NAME_CUT = 40; // the characters of a name or line that a message shows
 // The characters that a name may hold without showing them: pasted from a web page or a word
 // processor, or a mark saved inside the file. Each with its code point and its Hungarian name.
@@ -129,6 +108,29 @@ bool on_console(bool output);  // standard output (or input) is a terminal, a co
 bool console_written();        // all of standard output was written; else says so
 std::string open_failure();    // why the file just failed to open, as ": nincs jogosultság",
                                // for the common reasons; else empty
+
+// input.cpp
+extern size_t input_block;      // the bytes of the input read at once: BLOCK, less in tests
+extern void (*between_reads)(); // called after every read of the input where set (by tests)
+bool start_input();             // inp just opened: its size and encoding; false when refused
+size_t input_bytes(char *buf, size_t most); // the input's next bytes as they stand; 0 at its end
+bool input_line(std::string &line, size_t most = std::string::npos,
+                bool *cut = nullptr); // the text's next line, without its line break, at most
+                                      // most bytes of it (cut set where it was longer); false on
+                                      // a read error
+bool input_ended();                   // the line read last ended the text
+bool input_rest(const char *&p, size_t &n); // the text's next bytes, after the lines read; false
+                                            // at its end
+bool input_crlf();            // the text's last line end so far is CR LF (a UTF-16 text)
+bool input_failed();          // a read failed, or the file ended before its size when opened
+void rewind_input(bool text); // back to the input's start: of its text, or of its bytes
+void watch_tail(int line);    // from where the readers stand, the text's lines, line the first,
+                              // looked over for arrows as they are first read
+void finish_input();          // the rest of the input read, so that all of it is looked over;
+                              // the count of the warnings left out
+void close_input();           // inp closed
+bool utf8_input();            // the input file is in UTF-8, else in the single-byte code page
+std::string utf16_bytes(const std::string &text); // UTF-8 text in the input's UTF-16
 
 // read.cpp
 std::string_view trimmed(std::string_view name); // name without blanks and tabs around it

@@ -175,14 +175,16 @@ void spit(const fs::path &file, const std::string &bytes)
     f << bytes;
 }
 
+// Row: a case of the table, its fields named where it gives them; a field it leaves out is empty,
+// 0 or none as below
 struct Row {
-    const char *name;
-    std::vector<std::string> args;
-    std::string in;                   // standard input
-    std::optional<std::string> input; // the bytes of in.txt; none: no such file
-    std::string out;                  // standard output, the pause's message left out
-    std::string err;                  // standard error
-    int status;
+    const char *name = "";
+    std::vector<std::string> args = {};
+    std::string in = "";                   // standard input
+    std::optional<std::string> input = {}; // the bytes of in.txt; none: no such file
+    std::string out = "";                  // standard output, the pause's message left out
+    std::string err = "";                  // standard error
+    int status = 0;
     std::optional<std::string> output = {};         // out.txt afterwards; none: as before the run
     std::optional<std::string> before = {};         // out.txt before the run; none: absent
     void (*prepare)(const fs::path &dir) = nullptr; // more files for the case
@@ -255,1637 +257,1672 @@ const std::vector<Row> &rows()
     const std::vector<std::string> io = {"in.txt", "out.txt"};
     static const std::vector<Row> table = {
         // The file names.
-        {"two_arguments", io, "", OVERVIEW, OVERVIEW_ECHO, "", 0, OVERVIEW + "\n\n" + OK},
+        {.name = "two_arguments",
+         .args = io,
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK},
         // A shell's *.txt over three exercises: refused before anything is read or written,
         // the second exercise (the output's name) left as it was.
-        {"three_arguments",
-         {"in.txt", "out.txt", "more"},
-         "",
-         OVERVIEW,
-         "",
-         "lossless: túl sok fájlnév (3): legfeljebb egy input és egy output adható meg\n",
-         1,
-         {},
-         "the second exercise\n"},
-        {"prompts",
-         {},
-         "in.txt\nout.txt\n",
-         OVERVIEW,
-         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK},
-        {"two_words_on_the_first_prompt",
-         {},
-         "  in.txt out.txt\n",
-         OVERVIEW,
-         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK},
-        {"empty_lines_at_a_prompt",
-         {},
-         "\n  \n\tin.txt\n\nout.txt",
-         OVERVIEW,
-         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK},
-        {"one_argument",
-         {"in.txt"},
-         "out.txt\n",
-         OVERVIEW,
-         "Output neve:\n" + OVERVIEW_ECHO,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK},
-        {"help",
-         {"--help"},
-         "",
-         OVERVIEW,
-         USAGE_START,
-         "",
-         0,
-         std::nullopt,
-         std::nullopt,
-         nullptr,
-         false},
-        {"help_short",
-         {"-h"},
-         "",
-         OVERVIEW,
-         USAGE_START,
-         "",
-         0,
-         std::nullopt,
-         std::nullopt,
-         nullptr,
-         false},
-        {"help_first_whatever_follows",
-         {"--help", "in.txt", "out.txt"},
-         "",
-         OVERVIEW,
-         USAGE_START,
-         "",
-         0,
-         std::nullopt,
-         std::nullopt,
-         nullptr,
-         false},
-        {"version",
-         {"--version", "in.txt"},
-         "",
-         OVERVIEW,
-         "lossless " LOSSLESS_VERSION "\n",
-         "",
-         0,
-         std::nullopt,
-         std::nullopt,
-         nullptr,
-         false},
+        {.name = "three_arguments",
+         .args = {"in.txt", "out.txt", "more"},
+         .input = OVERVIEW,
+         .err = "lossless: túl sok fájlnév (3): legfeljebb egy input és egy output adható meg\n",
+         .status = 1,
+         .before = "the second exercise\n"},
+        {.name = "prompts",
+         .in = "in.txt\nout.txt\n",
+         .input = OVERVIEW,
+         .out = "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK},
+        {.name = "two_words_on_the_first_prompt",
+         .in = "  in.txt out.txt\n",
+         .input = OVERVIEW,
+         .out = "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK},
+        {.name = "empty_lines_at_a_prompt",
+         .in = "\n  \n\tin.txt\n\nout.txt",
+         .input = OVERVIEW,
+         .out = "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK},
+        {.name = "one_argument",
+         .args = {"in.txt"},
+         .in = "out.txt\n",
+         .input = OVERVIEW,
+         .out = "Output neve:\n" + OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK},
+        {.name = "help",
+         .args = {"--help"},
+         .input = OVERVIEW,
+         .out = USAGE_START,
+         .pauses = false},
+        {.name = "help_short",
+         .args = {"-h"},
+         .input = OVERVIEW,
+         .out = USAGE_START,
+         .pauses = false},
+        {.name = "help_first_whatever_follows",
+         .args = {"--help", "in.txt", "out.txt"},
+         .input = OVERVIEW,
+         .out = USAGE_START,
+         .pauses = false},
+        {.name = "version",
+         .args = {"--version", "in.txt"},
+         .input = OVERVIEW,
+         .out = "lossless " LOSSLESS_VERSION "\n",
+         .pauses = false},
         // --help and --version win wherever they stand.
-        {"help_last",
-         {"in.txt", "out.txt", "--help"},
-         "",
-         OVERVIEW,
-         USAGE_START,
-         "",
-         0,
-         std::nullopt,
-         std::nullopt,
-         nullptr,
-         false},
-        {"version_after_the_names",
-         {"in.txt", "out.txt", "--version"},
-         "",
-         OVERVIEW,
-         "lossless " LOSSLESS_VERSION "\n",
-         "",
-         0,
-         std::nullopt,
-         std::nullopt,
-         nullptr,
-         false},
+        {.name = "help_last",
+         .args = {"in.txt", "out.txt", "--help"},
+         .input = OVERVIEW,
+         .out = USAGE_START,
+         .pauses = false},
+        {.name = "version_after_the_names",
+         .args = {"in.txt", "out.txt", "--version"},
+         .input = OVERVIEW,
+         .out = "lossless " LOSSLESS_VERSION "\n",
+         .pauses = false},
         // After "--" an argument is a name, one like an option too.
-        {"help_after_the_end_of_the_options",
-         {"in.txt", "--", "--help"},
-         "",
-         OVERVIEW,
-         OVERVIEW_ECHO,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK,
-         std::nullopt,
-         nullptr,
-         true,
-         std::nullopt,
-         std::nullopt,
-         "--help"},
-        {"end_of_input_at_the_prompts",
-         {},
-         "",
-         OVERVIEW,
-         "Input neve:\n",
-         "lossless: nincs megadva az input fájl neve\n",
-         1},
-        {"end_of_input_at_the_second_prompt",
-         {},
-         "in.txt\n",
-         OVERVIEW,
-         "Input neve:\nOutput neve:\n",
-         "lossless: nincs megadva az output fájl neve\n",
-         1},
-        {"end_of_input_after_one_argument",
-         {"in.txt"},
-         "",
-         OVERVIEW,
-         "Output neve:\n",
-         "lossless: nincs megadva az output fájl neve\n",
-         1},
-        {"empty_argument",
-         {"", "out.txt"},
-         "",
-         OVERVIEW,
-         "",
-         "lossless: nincs megadva az input fájl neve\n",
-         1},
+        {.name = "help_after_the_end_of_the_options",
+         .args = {"in.txt", "--", "--help"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK,
+         .output_file = "--help"},
+        {.name = "end_of_input_at_the_prompts",
+         .input = OVERVIEW,
+         .out = "Input neve:\n",
+         .err = "lossless: nincs megadva az input fájl neve\n",
+         .status = 1},
+        {.name = "end_of_input_at_the_second_prompt",
+         .in = "in.txt\n",
+         .input = OVERVIEW,
+         .out = "Input neve:\nOutput neve:\n",
+         .err = "lossless: nincs megadva az output fájl neve\n",
+         .status = 1},
+        {.name = "end_of_input_after_one_argument",
+         .args = {"in.txt"},
+         .input = OVERVIEW,
+         .out = "Output neve:\n",
+         .err = "lossless: nincs megadva az output fájl neve\n",
+         .status = 1},
+        {.name = "empty_argument",
+         .args = {"", "out.txt"},
+         .input = OVERVIEW,
+         .err = "lossless: nincs megadva az input fájl neve\n",
+         .status = 1},
         // The input file.
         // A wrong input name is refused before the output name is asked for.
-        {"missing_input_at_the_prompt",
-         {},
-         "nope.txt\nout.txt\n",
-         OVERVIEW,
-         "Input neve:\n",
-         "lossless: nope.txt: nem nyitható meg olvasásra\n",
-         1},
-        {"missing_input_with_one_argument",
-         {"nope.txt"},
-         "out.txt\n",
-         OVERVIEW,
-         "",
-         "lossless: nope.txt: nem nyitható meg olvasásra\n",
-         1},
-        {"missing_input",
-         {"nope.txt", "out.txt"},
-         "",
-         OVERVIEW,
-         "",
-         "lossless: nope.txt: nem nyitható meg olvasásra\n",
-         1},
-        {"directory_as_input",
-         {"sub", "out.txt"},
-         "",
-         OVERVIEW,
-         "",
-         "lossless: sub: nem közönséges fájl\n",
-         1,
-         std::nullopt,
-         std::nullopt,
-         [](const fs::path &d) { fs::create_directory(d / "sub"); }},
-        {"29_components", io, "", lines(29), "\n",
-         "lossless: in.txt:30: figyelmeztetés: a komponensek után nincs függőség\n", 0,
-         lines(29) + "\n\n" + NOT_OK},
-        {"30_components", io, "", lines(30), "",
-         "lossless: in.txt:30: legfeljebb 29 komponens lehet\n", 1},
-        {"50_attributes", io, "", names(50), "\n",
-         "lossless: in.txt:2: figyelmeztetés: a komponensek után nincs függőség\n", 0,
-         names(50) + "\n\n" + OK},
-        {"51_attributes", io, "", "a51\n" + names(50), "",
-         "lossless: in.txt:2: legfeljebb 50 különböző attribútum lehet\n", 1},
-        {"51_names_in_a_line", io, "", "a1," + names(50), "",
-         "lossless: in.txt:1: egy sorban legfeljebb 50 név lehet\n", 1},
-        {"refusal_keeps_an_existing_output", io, "", lines(30), "",
-         "lossless: in.txt:30: legfeljebb 29 komponens lehet\n", 1, std::nullopt,
-         std::string("old\n")},
+        {.name = "missing_input_at_the_prompt",
+         .in = "nope.txt\nout.txt\n",
+         .input = OVERVIEW,
+         .out = "Input neve:\n",
+         .err = "lossless: nope.txt: nem nyitható meg olvasásra\n",
+         .status = 1},
+        {.name = "missing_input_with_one_argument",
+         .args = {"nope.txt"},
+         .in = "out.txt\n",
+         .input = OVERVIEW,
+         .err = "lossless: nope.txt: nem nyitható meg olvasásra\n",
+         .status = 1},
+        {.name = "missing_input",
+         .args = {"nope.txt", "out.txt"},
+         .input = OVERVIEW,
+         .err = "lossless: nope.txt: nem nyitható meg olvasásra\n",
+         .status = 1},
+        {.name = "directory_as_input",
+         .args = {"sub", "out.txt"},
+         .input = OVERVIEW,
+         .err = "lossless: sub: nem közönséges fájl\n",
+         .status = 1,
+         .prepare = [](const fs::path &d) { fs::create_directory(d / "sub"); }},
+        {.name = "29_components",
+         .args = io,
+         .input = lines(29),
+         .out = "\n",
+         .err = "lossless: in.txt:30: figyelmeztetés: a komponensek után nincs függőség\n",
+         .output = lines(29) + "\n\n" + NOT_OK},
+        {.name = "30_components",
+         .args = io,
+         .input = lines(30),
+         .err = "lossless: in.txt:30: legfeljebb 29 komponens lehet\n",
+         .status = 1},
+        {.name = "50_attributes",
+         .args = io,
+         .input = names(50),
+         .out = "\n",
+         .err = "lossless: in.txt:2: figyelmeztetés: a komponensek után nincs függőség\n",
+         .output = names(50) + "\n\n" + OK},
+        {.name = "51_attributes",
+         .args = io,
+         .input = "a51\n" + names(50),
+         .err = "lossless: in.txt:2: legfeljebb 50 különböző attribútum lehet\n",
+         .status = 1},
+        {.name = "51_names_in_a_line",
+         .args = io,
+         .input = "a1," + names(50),
+         .err = "lossless: in.txt:1: egy sorban legfeljebb 50 név lehet\n",
+         .status = 1},
+        {.name = "refusal_keeps_an_existing_output",
+         .args = io,
+         .input = lines(30),
+         .err = "lossless: in.txt:30: legfeljebb 29 komponens lehet\n",
+         .status = 1,
+         .before = std::string("old\n")},
         // The dependency section on the console.
-        {"no_dependency_section", io, "", "A,B\nB,C\n\n", "\n", NO_DEPENDENCY(3), 0,
-         "A,B\nB,C\n\n\n\n" + NOT_OK},
+        {.name = "no_dependency_section",
+         .args = io,
+         .input = "A,B\nB,C\n\n",
+         .out = "\n",
+         .err = NO_DEPENDENCY(3),
+         .output = "A,B\nB,C\n\n\n\n" + NOT_OK},
         // The warning names the file's last line, where there is no line after the components.
-        {"no_separator", io, "", "A,B\nB,C\n", "\n", NO_DEPENDENCY(2), 0,
-         "A,B\nB,C\n\n\n" + NOT_OK},
-        {"last_line_without_line_feed", io, "", "A,B\nB,C\n\nB->C", OVERVIEW_ECHO, "", 0,
-         "A,B\nB,C\n\nB->C\n\n" + OK},
-        {"empty_line_ends_the_dependencies", io, "", "A,B\nB,C\n\nA->B\n\nB->C\nnotes\n",
-         "1;  => 2; \n\n", NOT_READ(6), 0, "A,B\nB,C\n\nA->B\n\nB->C\nnotes\n\n\n" + NOT_OK},
-        {"crlf_input", io, "", "A,B\r\nB,C\r\n\r\nB->C\r\n", OVERVIEW_ECHO, "", 0,
-         "A,B\nB,C\n\nB->C\n\n\n" + OK},
-        {"names_to_columns", io, "", "A,B,C\nC,D\n\nA,B->C,D\nA,A->B\n",
-         "1; 2;  => 3; 4; \n1; 1;  => 2; \n\n", "", 0,
-         "A,B,C\nC,D\n\nA,B->C,D\nA,A->B\n\n\n" + NOT_OK},
-        {"no_arrow", io, "", "A,B\nB,C\n\nA->B\nAB\n", "1;  => 2; \n\n",
-         "lossless: in.txt:5: a függőségből hiányzik a nyíl (->) (komponensnek látszik: üres sor "
-         "áll előtte?)\n",
-         1},
-        {"52_dependencies", io, "", "A,B\nB,C\n\n" + rule(52, "B", "C"), rule_echo(51) + "\n",
-         "lossless: in.txt:55: legfeljebb 51 függőség lehet\n", 1},
-        {"100_names_on_a_side", io, "", "A,B\nB,C\n\nB->" + repeat("C,", 99) + "C\n", "\n",
-         "lossless: in.txt:4: a függőség egy oldalán legfeljebb 99 név lehet\n", 1},
-        {"99_names_on_a_side", io, "", "A,B\nB,C\n\nB->" + repeat("C,", 98) + "C\n",
-         "2;  => " + repeat("3; ", 99) + "\n\n", "", 0,
-         "A,B\nB,C\n\nB->" + repeat("C,", 98) + "C\n\n\n" + OK},
+        {.name = "no_separator",
+         .args = io,
+         .input = "A,B\nB,C\n",
+         .out = "\n",
+         .err = NO_DEPENDENCY(2),
+         .output = "A,B\nB,C\n\n\n" + NOT_OK},
+        {.name = "last_line_without_line_feed",
+         .args = io,
+         .input = "A,B\nB,C\n\nB->C",
+         .out = OVERVIEW_ECHO,
+         .output = "A,B\nB,C\n\nB->C\n\n" + OK},
+        {.name = "empty_line_ends_the_dependencies",
+         .args = io,
+         .input = "A,B\nB,C\n\nA->B\n\nB->C\nnotes\n",
+         .out = "1;  => 2; \n\n",
+         .err = NOT_READ(6),
+         .output = "A,B\nB,C\n\nA->B\n\nB->C\nnotes\n\n\n" + NOT_OK},
+        {.name = "crlf_input",
+         .args = io,
+         .input = "A,B\r\nB,C\r\n\r\nB->C\r\n",
+         .out = OVERVIEW_ECHO,
+         .output = "A,B\nB,C\n\nB->C\n\n\n" + OK},
+        {.name = "names_to_columns",
+         .args = io,
+         .input = "A,B,C\nC,D\n\nA,B->C,D\nA,A->B\n",
+         .out = "1; 2;  => 3; 4; \n1; 1;  => 2; \n\n",
+         .output = "A,B,C\nC,D\n\nA,B->C,D\nA,A->B\n\n\n" + NOT_OK},
+        {.name = "no_arrow",
+         .args = io,
+         .input = "A,B\nB,C\n\nA->B\nAB\n",
+         .out = "1;  => 2; \n\n",
+         .err = "lossless: in.txt:5: a függőségből hiányzik a nyíl (->) (komponensnek látszik: "
+                "üres sor "
+                "áll előtte?)\n",
+         .status = 1},
+        {.name = "52_dependencies",
+         .args = io,
+         .input = "A,B\nB,C\n\n" + rule(52, "B", "C"),
+         .out = rule_echo(51) + "\n",
+         .err = "lossless: in.txt:55: legfeljebb 51 függőség lehet\n",
+         .status = 1},
+        {.name = "100_names_on_a_side",
+         .args = io,
+         .input = "A,B\nB,C\n\nB->" + repeat("C,", 99) + "C\n",
+         .out = "\n",
+         .err = "lossless: in.txt:4: a függőség egy oldalán legfeljebb 99 név lehet\n",
+         .status = 1},
+        {.name = "99_names_on_a_side",
+         .args = io,
+         .input = "A,B\nB,C\n\nB->" + repeat("C,", 98) + "C\n",
+         .out = "2;  => " + repeat("3; ", 99) + "\n\n",
+         .output = "A,B\nB,C\n\nB->" + repeat("C,", 98) + "C\n\n\n" + OK},
         // A name that is no attribute.
         // A name that is no attribute, and differs from one only in letter case, as file names
         // that can't be opened are looked for.
-        {"unknown_name_typo", io, "", "A,B\nB,C\n\nb->C\n", "-1;  => 3; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"b\" (talán \"B\"?)\n", 1},
-        {"unknown_name_of_another_case", io, "", "a,b\nb,c\n\nA->B\n", "-1;  => -1; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"A\" (talán \"a\"?)\n", 1},
-        {"unknown_name_of_another_case_accented", io, "", "Név,Ár\nÁr,Kód\n\nÁR->név\n",
-         "-1;  => -1; \n\n", "lossless: in.txt:4: ismeretlen attribútum: \"ÁR\" (talán \"Ár\"?)\n",
-         1},
-        {"unknown_name_of_no_attribute", io, "", "A,B\nB,C\n\nD->C\n", "-1;  => 3; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"D\"\n", 1},
-        {"unknown_name_trailing_blank", io, "", "A,B\nB,C\n\nB ->C\n", "-1;  => 3; \n\n",
-         "lossless: in.txt:4: figyelmeztetés: a \"B \" név elején vagy végén szóköz vagy "
-         "tabulátor áll (talán \"B\"?)\n"
-         "lossless: in.txt:4: ismeretlen attribútum: \"B \" (talán \"B\"?)\n",
-         1},
-        {"unknown_name_trailing_comma", io, "", "A,B\nB,C\n\nB->C,\n", "2;  => 3; -1; \n\n",
-         EMPTY_NAME(4) + "lossless: in.txt:4: ismeretlen attribútum: \"\" (vessző a sor végén?)\n",
-         1},
-        {"unknown_name_empty", io, "", "A,B\nB,C\n\nA,,B->C\n", "1; -1; 2;  => 3; \n\n",
-         EMPTY_NAME(4) + "lossless: in.txt:4: ismeretlen attribútum: \"\" (felesleges vessző?)\n",
-         1},
-        {"unknown_name_with_a_comma", io, "", "A,B\nB,C\n\nA->B,,C\n", "1;  => 2; -1; \n\n",
-         "lossless: in.txt:4: figyelmeztetés: a \",C\" névben vessző áll: két vessző egymás "
-         "után?\n"
-         "lossless: in.txt:4: ismeretlen attribútum: \",C\" (két vessző egymás után?)\n",
-         1},
+        {.name = "unknown_name_typo",
+         .args = io,
+         .input = "A,B\nB,C\n\nb->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err = "lossless: in.txt:4: ismeretlen attribútum: \"b\" (talán \"B\"?)\n",
+         .status = 1},
+        {.name = "unknown_name_of_another_case",
+         .args = io,
+         .input = "a,b\nb,c\n\nA->B\n",
+         .out = "-1;  => -1; \n\n",
+         .err = "lossless: in.txt:4: ismeretlen attribútum: \"A\" (talán \"a\"?)\n",
+         .status = 1},
+        {.name = "unknown_name_of_another_case_accented",
+         .args = io,
+         .input = "Név,Ár\nÁr,Kód\n\nÁR->név\n",
+         .out = "-1;  => -1; \n\n",
+         .err = "lossless: in.txt:4: ismeretlen attribútum: \"ÁR\" (talán \"Ár\"?)\n",
+         .status = 1},
+        {.name = "unknown_name_of_no_attribute",
+         .args = io,
+         .input = "A,B\nB,C\n\nD->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err = "lossless: in.txt:4: ismeretlen attribútum: \"D\"\n",
+         .status = 1},
+        {.name = "unknown_name_trailing_blank",
+         .args = io,
+         .input = "A,B\nB,C\n\nB ->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err = "lossless: in.txt:4: figyelmeztetés: a \"B \" név elején vagy végén szóköz vagy "
+                "tabulátor áll (talán \"B\"?)\n"
+                "lossless: in.txt:4: ismeretlen attribútum: \"B \" (talán \"B\"?)\n",
+         .status = 1},
+        {.name = "unknown_name_trailing_comma",
+         .args = io,
+         .input = "A,B\nB,C\n\nB->C,\n",
+         .out = "2;  => 3; -1; \n\n",
+         .err = EMPTY_NAME(4) +
+                "lossless: in.txt:4: ismeretlen attribútum: \"\" (vessző a sor végén?)\n",
+         .status = 1},
+        {.name = "unknown_name_empty",
+         .args = io,
+         .input = "A,B\nB,C\n\nA,,B->C\n",
+         .out = "1; -1; 2;  => 3; \n\n",
+         .err = EMPTY_NAME(4) +
+                "lossless: in.txt:4: ismeretlen attribútum: \"\" (felesleges vessző?)\n",
+         .status = 1},
+        {.name = "unknown_name_with_a_comma",
+         .args = io,
+         .input = "A,B\nB,C\n\nA->B,,C\n",
+         .out = "1;  => 2; -1; \n\n",
+         .err = "lossless: in.txt:4: figyelmeztetés: a \",C\" névben vessző áll: két vessző egymás "
+                "után?\n"
+                "lossless: in.txt:4: ismeretlen attribútum: \",C\" (két vessző egymás után?)\n",
+         .status = 1},
         // Slips that give a verdict all the same, with a warning of what was read.
-        {"slip_empty_line_forgotten", io, "", "A,B\nB,C\nB->C\n", "\n",
-         "lossless: in.txt:3: figyelmeztetés: a \"B->C\" sor komponens lett, nem függőség; "
-         "hiányzik előtte az üres sor?\n" +
+        {.name = "slip_empty_line_forgotten",
+         .args = io,
+         .input = "A,B\nB,C\nB->C\n",
+         .out = "\n",
+         .err = "lossless: in.txt:3: figyelmeztetés: a \"B->C\" sor komponens lett, nem függőség; "
+                "hiányzik előtte az üres sor?\n" +
+                NO_DEPENDENCY(3),
+         .output = "A,B\nB,C\nB->C\n\n\n" + NOT_OK},
+        {.name = "slip_empty_line_forgotten_before_a_long_left_side",
+         .args = io,
+         .input = "A,B\nB,C\nA,B->C\n",
+         .out = "\n",
+         .err =
+             "lossless: in.txt:3: figyelmeztetés: az \"A,B->C\" sor komponens lett, nem függőség; "
+             "hiányzik előtte az üres sor?\n" +
              NO_DEPENDENCY(3),
-         0, "A,B\nB,C\nB->C\n\n\n" + NOT_OK},
-        {"slip_empty_line_forgotten_before_a_long_left_side", io, "", "A,B\nB,C\nA,B->C\n", "\n",
-         "lossless: in.txt:3: figyelmeztetés: az \"A,B->C\" sor komponens lett, nem függőség; "
-         "hiányzik előtte az üres sor?\n" +
-             NO_DEPENDENCY(3),
-         0, "A,B\nB,C\nA,B->C\n\n\n" + NOT_OK},
-        {"slip_two_empty_lines", io, "", "A,B\nB,C\n\n\nB->C\n", "\n",
-         NO_DEPENDENCY(3) + NOT_READ(5), 0, "A,B\nB,C\n\n\nB->C\n\n\n" + NOT_OK},
-        {"slip_empty_line_of_blanks", io, "", "A,B\nB,C\n \t\nB->C\n", "\n",
-         "lossless: in.txt:3: figyelmeztetés: a csak szóközt vagy tabulátort tartalmazó sor "
-         "komponens lett; üres sort akart?\n"
-         "lossless: in.txt:4: figyelmeztetés: a \"B->C\" sor komponens lett, nem függőség; "
-         "hiányzik előtte az üres sor?\n" +
-             NO_DEPENDENCY(4),
-         0, "A,B\nB,C\n \t\nB->C\n\n\n" + NOT_OK},
-        {"slip_blank_at_a_line_end", io, "", "A,B \nB,C\n\nB->C\n", "3;  => 4; \n\n",
-         "lossless: in.txt:1: figyelmeztetés: a \"B \" név elején vagy végén szóköz vagy "
-         "tabulátor áll (talán \"B\"?)\n",
-         0, "A,B \nB,C\n\nB->C\n\n\n" + NOT_OK},
-        {"slip_tab_before_a_name", io, "", "A,\tB\nB,C\n\nB->C\n", "3;  => 4; \n\n",
-         "lossless: in.txt:1: figyelmeztetés: a \"\\tB\" név elején vagy végén szóköz vagy "
-         "tabulátor áll (talán \"B\"?)\n",
-         0, "A,\tB\nB,C\n\nB->C\n\n\n" + NOT_OK},
-        {"slip_trailing_comma", io, "", "A,B\nB,C,\n\nB->C\n", "2;  => 3; \n\n", EMPTY_NAME(2), 0,
-         "A,B\nB,C,\n\nB->C\n\n\n" + NOT_OK},
-        {"slip_comma_at_a_line_start", io, "", ",A,B\nB,C\n\nB->C\n", "3;  => 4; \n\n",
-         EMPTY_NAME(1), 0, ",A,B\nB,C\n\nB->C\n\n\n" + OK},
-        {"slip_empty_line_between_dependencies", io, "", "A,B\nB,C\n\nA->B\n\nB->C\n",
-         "1;  => 2; \n\n", NOT_READ(6), 0, "A,B\nB,C\n\nA->B\n\nB->C\n\n\n" + NOT_OK},
+         .output = "A,B\nB,C\nA,B->C\n\n\n" + NOT_OK},
+        {.name = "slip_two_empty_lines",
+         .args = io,
+         .input = "A,B\nB,C\n\n\nB->C\n",
+         .out = "\n",
+         .err = NO_DEPENDENCY(3) + NOT_READ(5),
+         .output = "A,B\nB,C\n\n\nB->C\n\n\n" + NOT_OK},
+        {.name = "slip_empty_line_of_blanks",
+         .args = io,
+         .input = "A,B\nB,C\n \t\nB->C\n",
+         .out = "\n",
+         .err = "lossless: in.txt:3: figyelmeztetés: a csak szóközt vagy tabulátort tartalmazó sor "
+                "komponens lett; üres sort akart?\n"
+                "lossless: in.txt:4: figyelmeztetés: a \"B->C\" sor komponens lett, nem függőség; "
+                "hiányzik előtte az üres sor?\n" +
+                NO_DEPENDENCY(4),
+         .output = "A,B\nB,C\n \t\nB->C\n\n\n" + NOT_OK},
+        {.name = "slip_blank_at_a_line_end",
+         .args = io,
+         .input = "A,B \nB,C\n\nB->C\n",
+         .out = "3;  => 4; \n\n",
+         .err = "lossless: in.txt:1: figyelmeztetés: a \"B \" név elején vagy végén szóköz vagy "
+                "tabulátor áll (talán \"B\"?)\n",
+         .output = "A,B \nB,C\n\nB->C\n\n\n" + NOT_OK},
+        {.name = "slip_tab_before_a_name",
+         .args = io,
+         .input = "A,\tB\nB,C\n\nB->C\n",
+         .out = "3;  => 4; \n\n",
+         .err = "lossless: in.txt:1: figyelmeztetés: a \"\\tB\" név elején vagy végén szóköz vagy "
+                "tabulátor áll (talán \"B\"?)\n",
+         .output = "A,\tB\nB,C\n\nB->C\n\n\n" + NOT_OK},
+        {.name = "slip_trailing_comma",
+         .args = io,
+         .input = "A,B\nB,C,\n\nB->C\n",
+         .out = "2;  => 3; \n\n",
+         .err = EMPTY_NAME(2),
+         .output = "A,B\nB,C,\n\nB->C\n\n\n" + NOT_OK},
+        {.name = "slip_comma_at_a_line_start",
+         .args = io,
+         .input = ",A,B\nB,C\n\nB->C\n",
+         .out = "3;  => 4; \n\n",
+         .err = EMPTY_NAME(1),
+         .output = ",A,B\nB,C\n\nB->C\n\n\n" + OK},
+        {.name = "slip_empty_line_between_dependencies",
+         .args = io,
+         .input = "A,B\nB,C\n\nA->B\n\nB->C\n",
+         .out = "1;  => 2; \n\n",
+         .err = NOT_READ(6),
+         .output = "A,B\nB,C\n\nA->B\n\nB->C\n\n\n" + NOT_OK},
         // One warning a line, the first slip in it.
-        {"slip_one_warning_a_line", io, "", "A, B,,C \nB,C\n\nB->C\n", "5;  => 6; \n\n",
-         "lossless: in.txt:1: figyelmeztetés: a \" B\" név elején vagy végén szóköz vagy "
-         "tabulátor áll (talán \"B\"?)\n",
-         0, "A, B,,C \nB,C\n\nB->C\n\n\n" + NOT_OK},
+        {.name = "slip_one_warning_a_line",
+         .args = io,
+         .input = "A, B,,C \nB,C\n\nB->C\n",
+         .out = "5;  => 6; \n\n",
+         .err = "lossless: in.txt:1: figyelmeztetés: a \" B\" név elején vagy végén szóköz vagy "
+                "tabulátor áll (talán \"B\"?)\n",
+         .output = "A, B,,C \nB,C\n\nB->C\n\n\n" + NOT_OK},
         // The output file.
-        {"not_lossless", io, "", "A,B\nB,C\n\nA->B\n", "1;  => 2; \n\n", "", 0,
-         "A,B\nB,C\n\nA->B\n\n\n" + NOT_OK},
+        {.name = "not_lossless",
+         .args = io,
+         .input = "A,B\nB,C\n\nA->B\n",
+         .out = "1;  => 2; \n\n",
+         .output = "A,B\nB,C\n\nA->B\n\n\n" + NOT_OK},
         // An empty file is said to be one; a file whose first line is empty has no component.
-        {"empty_input", io, "", "", "\n", warning(1, "a fájl üres"), 0, "\n\n" + NOT_OK},
-        {"existing_output_replaced", io, "", OVERVIEW, OVERVIEW_ECHO, "", 0, OVERVIEW + "\n\n" + OK,
-         repeat("old output\n", 100)},
-        {"output_is_input",
-         {"in.txt", "in.txt"},
-         "",
-         OVERVIEW,
-         OVERVIEW_ECHO,
-         "lossless: in.txt: ugyanaz a fájl, mint az input\n",
-         1},
-        {"output_is_input_spelled_otherwise",
-         {"in.txt", "./sub/../in.txt"},
-         "",
-         OVERVIEW,
-         OVERVIEW_ECHO,
-         "lossless: ./sub/../in.txt: ugyanaz a fájl, mint az input\n",
-         1,
-         std::nullopt,
-         std::nullopt,
-         [](const fs::path &d) { fs::create_directory(d / "sub"); }},
-        {"output_is_a_hard_link_of_input",
-         {"in.txt", "hard.txt"},
-         "",
-         OVERVIEW,
-         OVERVIEW_ECHO,
-         "lossless: hard.txt: ugyanaz a fájl, mint az input\n",
-         1,
-         std::nullopt,
-         std::nullopt,
-         [](const fs::path &d) { fs::create_hard_link(d / "in.txt", d / "hard.txt"); }},
-        {"output_is_a_symlink_to_input",
-         {"in.txt", "link.txt"},
-         "",
-         OVERVIEW,
-         OVERVIEW_ECHO,
-         "lossless: link.txt: ugyanaz a fájl, mint az input\n",
-         1,
-         std::nullopt,
-         std::nullopt,
-         [](const fs::path &d) { fs::create_symlink("in.txt", d / "link.txt"); }},
-        {"output_in_a_missing_folder",
-         {"in.txt", "nodir/out.txt"},
-         "",
-         OVERVIEW,
-         OVERVIEW_ECHO,
-         "lossless: nodir/out.txt: nem nyitható meg írásra\n",
-         1},
-        {"output_is_a_directory",
-         {"in.txt", "sub"},
-         "",
-         OVERVIEW,
-         OVERVIEW_ECHO,
-         "lossless: sub: nem nyitható meg írásra\n",
-         1,
-         std::nullopt,
-         std::nullopt,
-         [](const fs::path &d) { fs::create_directory(d / "sub"); }},
+        {.name = "empty_input",
+         .args = io,
+         .input = "",
+         .out = "\n",
+         .err = warning(1, "a fájl üres"),
+         .output = "\n\n" + NOT_OK},
+        {.name = "existing_output_replaced",
+         .args = io,
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK,
+         .before = repeat("old output\n", 100)},
+        {.name = "output_is_input",
+         .args = {"in.txt", "in.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO,
+         .err = "lossless: in.txt: ugyanaz a fájl, mint az input\n",
+         .status = 1},
+        {.name = "output_is_input_spelled_otherwise",
+         .args = {"in.txt", "./sub/../in.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO,
+         .err = "lossless: ./sub/../in.txt: ugyanaz a fájl, mint az input\n",
+         .status = 1,
+         .prepare = [](const fs::path &d) { fs::create_directory(d / "sub"); }},
+        {.name = "output_is_a_hard_link_of_input",
+         .args = {"in.txt", "hard.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO,
+         .err = "lossless: hard.txt: ugyanaz a fájl, mint az input\n",
+         .status = 1,
+         .prepare = [](const fs::path &d) { fs::create_hard_link(d / "in.txt", d / "hard.txt"); }},
+        {.name = "output_is_a_symlink_to_input",
+         .args = {"in.txt", "link.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO,
+         .err = "lossless: link.txt: ugyanaz a fájl, mint az input\n",
+         .status = 1,
+         .prepare = [](const fs::path &d) { fs::create_symlink("in.txt", d / "link.txt"); }},
+        {.name = "output_in_a_missing_folder",
+         .args = {"in.txt", "nodir/out.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO,
+         .err = "lossless: nodir/out.txt: nem nyitható meg írásra\n",
+         .status = 1},
+        {.name = "output_is_a_directory",
+         .args = {"in.txt", "sub"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO,
+         .err = "lossless: sub: nem nyitható meg írásra\n",
+         .status = 1,
+         .prepare = [](const fs::path &d) { fs::create_directory(d / "sub"); }},
         // The trace of the chase.
-        {"trace",
-         {"-t", "in.txt", "out.txt"},
-         "",
-         OVERVIEW,
-         OVERVIEW_ECHO + OVERVIEW_TRACE,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK},
-        {"trace_long_option_at_the_prompts",
-         {"--tablo"},
-         "in.txt\nout.txt\n",
-         OVERVIEW,
-         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO + OVERVIEW_TRACE,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK},
-        {"trace_one_name_prompts_for_the_other",
-         {"-t", "in.txt"},
-         "out.txt\n",
-         OVERVIEW,
-         "Output neve:\n" + OVERVIEW_ECHO + OVERVIEW_TRACE,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK},
-        {"trace_lossy",
-         {"-t", "in.txt", "out.txt"},
-         "",
-         "A,B\nB,C\n\nA->B\n",
-         "1;  => 2; \n"
-         "\n"
-         "Oszlopok: 1 = A, 2 = B, 3 = C\n"
-         "Sorok: r1 = A,B; r2 = B,C\n" +
-             NOTATION +
-             "\n"
-             "Kezdő tabló:\n"
-             "    A   B  C\n"
-             "r1  a   a  b1\n"
-             "r2  b2  a  a\n"
-             "\n"
-             "Egyik függőség sem változtat a tablón.\n"
-             "\n"
-             "Végső tabló (1 kör):\n"
-             "    A   B  C\n"
-             "r1  a   a  b1\n"
-             "r2  b2  a  a\n"
-             "\n"
-             "Eredmény: nem veszteségmentes\n" +
-             LOSSY_PROOF +
-             "Kétrészes teszt: a két komponens közös attribútuma B; {B}⁺ = {B}, amely sem az\n"
-             "    r1 többi attribútumát (A), sem az r2 többi attribútumát (C) nem\n"
-             "    tartalmazza, tehát nem veszteségmentes.\n"
-             "\n"
-             "Függőségőrzés: igen\n"
-             "1. függőség (A->B): {A} → {A,B} (r1); megvan.\n"
-             "Minden függőség következik a komponensekre vetített függőségekből.\n"
-             "\n"
-             "Kulcs: {A,C}\n"
-             "\n"
-             "Normálformák:\n"
-             "r1 = A,B: kulcs: {A}; BCNF.\n"
-             "r2 = B,C: kulcs: {B,C}; BCNF.\n"
-             "\n"
-             "Minimális fedés: A->B\n"
-             "Javaslat (3NF-szintézis): (1) A,B; (2) A,C\n"
-             "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
-             "\n"
-             "BCNF-felbontás:\n"
-             "1. lépés: A,B,C szétbontva az A->B mentén ({A} nem szuperkulcs): A,B és A,C.\n"
-             "BCNF-eredmény: (1) A,B; (2) A,C; veszteségmentes, függőségőrző.\n"
-             "\n",
-         "",
-         0,
-         "A,B\nB,C\n\nA->B\n\n\n" + NOT_OK},
+        {.name = "trace",
+         .args = {"-t", "in.txt", "out.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO + OVERVIEW_TRACE,
+         .output = OVERVIEW + "\n\n" + OK},
+        {.name = "trace_long_option_at_the_prompts",
+         .args = {"--tablo"},
+         .in = "in.txt\nout.txt\n",
+         .input = OVERVIEW,
+         .out = "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO + OVERVIEW_TRACE,
+         .output = OVERVIEW + "\n\n" + OK},
+        {.name = "trace_one_name_prompts_for_the_other",
+         .args = {"-t", "in.txt"},
+         .in = "out.txt\n",
+         .input = OVERVIEW,
+         .out = "Output neve:\n" + OVERVIEW_ECHO + OVERVIEW_TRACE,
+         .output = OVERVIEW + "\n\n" + OK},
+        {.name = "trace_lossy",
+         .args = {"-t", "in.txt", "out.txt"},
+         .input = "A,B\nB,C\n\nA->B\n",
+         .out = "1;  => 2; \n"
+                "\n"
+                "Oszlopok: 1 = A, 2 = B, 3 = C\n"
+                "Sorok: r1 = A,B; r2 = B,C\n" +
+                NOTATION +
+                "\n"
+                "Kezdő tabló:\n"
+                "    A   B  C\n"
+                "r1  a   a  b1\n"
+                "r2  b2  a  a\n"
+                "\n"
+                "Egyik függőség sem változtat a tablón.\n"
+                "\n"
+                "Végső tabló (1 kör):\n"
+                "    A   B  C\n"
+                "r1  a   a  b1\n"
+                "r2  b2  a  a\n"
+                "\n"
+                "Eredmény: nem veszteségmentes\n" +
+                LOSSY_PROOF +
+                "Kétrészes teszt: a két komponens közös attribútuma B; {B}⁺ = {B}, amely sem az\n"
+                "    r1 többi attribútumát (A), sem az r2 többi attribútumát (C) nem\n"
+                "    tartalmazza, tehát nem veszteségmentes.\n"
+                "\n"
+                "Függőségőrzés: igen\n"
+                "1. függőség (A->B): {A} → {A,B} (r1); megvan.\n"
+                "Minden függőség következik a komponensekre vetített függőségekből.\n"
+                "\n"
+                "Kulcs: {A,C}\n"
+                "\n"
+                "Normálformák:\n"
+                "r1 = A,B: kulcs: {A}; BCNF.\n"
+                "r2 = B,C: kulcs: {B,C}; BCNF.\n"
+                "\n"
+                "Minimális fedés: A->B\n"
+                "Javaslat (3NF-szintézis): (1) A,B; (2) A,C\n"
+                "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+                "\n"
+                "BCNF-felbontás:\n"
+                "1. lépés: A,B,C szétbontva az A->B mentén ({A} nem szuperkulcs): A,B és A,C.\n"
+                "BCNF-eredmény: (1) A,B; (2) A,C; veszteségmentes, függőségőrző.\n"
+                "\n",
+         .output = "A,B\nB,C\n\nA->B\n\n\n" + NOT_OK},
         // C->D applies again in the second pass, after B->C: three passes in all.
-        {"trace_of_three_passes",
-         {"-t", "in.txt", "out.txt"},
-         "",
-         "A,B\nB,C\nC,D\n\nC->D\nB->C\n",
-         "3;  => 4; \n"
-         "2;  => 3; \n"
-         "\n"
-         "Oszlopok: 1 = A, 2 = B, 3 = C, 4 = D\n"
-         "Sorok: r1 = A,B; r2 = B,C; r3 = C,D\n" +
-             NOTATION +
-             "\n"
-             "Kezdő tabló:\n"
-             "    A   B   C   D\n"
-             "r1  a   a   b1  b1\n"
-             "r2  b2  a   a   b2\n"
-             "r3  b3  b3  a   a\n"
-             "\n"
-             "1. kör, 1. függőség (C->D), a bal oldalon egyező sorok: r2, r3\n"
-             "    D: b2 -> a (r2)\n"
-             "    A   B   C   D\n"
-             "r1  a   a   b1  b1\n"
-             "r2  b2  a   a   a*\n"
-             "r3  b3  b3  a   a\n"
-             "\n"
-             "1. kör, 2. függőség (B->C), a bal oldalon egyező sorok: r1, r2\n"
-             "    C: b1 -> a (r1)\n"
-             "    A   B   C   D\n"
-             "r1  a   a   a*  b1\n"
-             "r2  b2  a   a   a\n"
-             "r3  b3  b3  a   a\n"
-             "\n"
-             "2. kör, 1. függőség (C->D), a bal oldalon egyező sorok: r1, r2, r3\n"
-             "    D: b1 -> a (r1)\n"
-             "    A   B   C  D\n"
-             "r1  a   a   a  a*\n"
-             "r2  b2  a   a  a\n"
-             "r3  b3  b3  a  a\n"
-             "\n"
-             "Végső tabló (3 kör; az utolsó már nem változtatott):\n"
-             "    A   B   C  D\n"
-             "r1  a   a   a  a\n"
-             "r2  b2  a   a  a\n"
-             "r3  b3  b3  a  a\n"
-             "\n"
-             "Eredmény: veszteségmentes\n" +
-             lossless_proof(1) +
-             "Függőségőrzés: igen\n"
-             "1. függőség (C->D): {C} → {C,D} (r3); megvan.\n"
-             "2. függőség (B->C): {B} → {B,C} (r2); megvan.\n"
-             "Minden függőség következik a komponensekre vetített függőségekből.\n"
-             "\n"
-             "Kulcs: {A,B}\n"
-             "\n"
-             "Normálformák:\n"
-             "r1 = A,B: kulcs: {A,B}; BCNF.\n"
-             "r2 = B,C: kulcs: {B}; BCNF.\n"
-             "r3 = C,D: kulcs: {C}; BCNF.\n"
-             "\n"
-             "Minimális fedés: C->D; B->C\n"
-             "\n"
-             "BCNF-felbontás:\n"
-             "1. lépés: A,B,C,D szétbontva a B->C,D mentén ({B} nem szuperkulcs): B,C,D és\n"
-             "    A,B.\n"
-             "2. lépés: B,C,D szétbontva a C->D mentén ({C} nem szuperkulcs): C,D és B,C.\n"
-             "BCNF-eredmény: (1) C,D; (2) B,C; (3) A,B; veszteségmentes, függőségőrző.\n"
-             "\n",
-         "",
-         0,
-         "A,B\nB,C\nC,D\n\nC->D\nB->C\n\n\n" + OK},
+        {.name = "trace_of_three_passes",
+         .args = {"-t", "in.txt", "out.txt"},
+         .input = "A,B\nB,C\nC,D\n\nC->D\nB->C\n",
+         .out = "3;  => 4; \n"
+                "2;  => 3; \n"
+                "\n"
+                "Oszlopok: 1 = A, 2 = B, 3 = C, 4 = D\n"
+                "Sorok: r1 = A,B; r2 = B,C; r3 = C,D\n" +
+                NOTATION +
+                "\n"
+                "Kezdő tabló:\n"
+                "    A   B   C   D\n"
+                "r1  a   a   b1  b1\n"
+                "r2  b2  a   a   b2\n"
+                "r3  b3  b3  a   a\n"
+                "\n"
+                "1. kör, 1. függőség (C->D), a bal oldalon egyező sorok: r2, r3\n"
+                "    D: b2 -> a (r2)\n"
+                "    A   B   C   D\n"
+                "r1  a   a   b1  b1\n"
+                "r2  b2  a   a   a*\n"
+                "r3  b3  b3  a   a\n"
+                "\n"
+                "1. kör, 2. függőség (B->C), a bal oldalon egyező sorok: r1, r2\n"
+                "    C: b1 -> a (r1)\n"
+                "    A   B   C   D\n"
+                "r1  a   a   a*  b1\n"
+                "r2  b2  a   a   a\n"
+                "r3  b3  b3  a   a\n"
+                "\n"
+                "2. kör, 1. függőség (C->D), a bal oldalon egyező sorok: r1, r2, r3\n"
+                "    D: b1 -> a (r1)\n"
+                "    A   B   C  D\n"
+                "r1  a   a   a  a*\n"
+                "r2  b2  a   a  a\n"
+                "r3  b3  b3  a  a\n"
+                "\n"
+                "Végső tabló (3 kör; az utolsó már nem változtatott):\n"
+                "    A   B   C  D\n"
+                "r1  a   a   a  a\n"
+                "r2  b2  a   a  a\n"
+                "r3  b3  b3  a  a\n"
+                "\n"
+                "Eredmény: veszteségmentes\n" +
+                lossless_proof(1) +
+                "Függőségőrzés: igen\n"
+                "1. függőség (C->D): {C} → {C,D} (r3); megvan.\n"
+                "2. függőség (B->C): {B} → {B,C} (r2); megvan.\n"
+                "Minden függőség következik a komponensekre vetített függőségekből.\n"
+                "\n"
+                "Kulcs: {A,B}\n"
+                "\n"
+                "Normálformák:\n"
+                "r1 = A,B: kulcs: {A,B}; BCNF.\n"
+                "r2 = B,C: kulcs: {B}; BCNF.\n"
+                "r3 = C,D: kulcs: {C}; BCNF.\n"
+                "\n"
+                "Minimális fedés: C->D; B->C\n"
+                "\n"
+                "BCNF-felbontás:\n"
+                "1. lépés: A,B,C,D szétbontva a B->C,D mentén ({B} nem szuperkulcs): B,C,D és\n"
+                "    A,B.\n"
+                "2. lépés: B,C,D szétbontva a C->D mentén ({C} nem szuperkulcs): C,D és B,C.\n"
+                "BCNF-eredmény: (1) C,D; (2) B,C; (3) A,B; veszteségmentes, függőségőrző.\n"
+                "\n",
+         .output = "A,B\nB,C\nC,D\n\nC->D\nB->C\n\n\n" + OK},
         // Columns as wide as their names; a column given twice is named once.
-        {"trace_of_long_names",
-         {"-t", "in.txt", "out.txt"},
-         "",
-         "Student,Course\nCourse,Instructor\n\nCourse,Course->Instructor\n",
-         "2; 2;  => 3; \n"
-         "\n"
-         "Oszlopok: 1 = Student, 2 = Course, 3 = Instructor\n"
-         "Sorok: r1 = Student,Course; r2 = Course,Instructor\n" +
-             NOTATION +
-             "\n"
-             "Kezdő tabló:\n"
-             "    Student  Course  Instructor\n"
-             "r1  a        a       b1\n"
-             "r2  b2       a       a\n"
-             "\n"
-             "1. kör, 1. függőség (Course->Instructor), a bal oldalon egyező sorok: r1, r2\n"
-             "    Instructor: b1 -> a (r1)\n"
-             "    Student  Course  Instructor\n"
-             "r1  a        a       a*\n"
-             "r2  b2       a       a\n"
-             "\n"
-             "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
-             "    Student  Course  Instructor\n"
-             "r1  a        a       a\n"
-             "r2  b2       a       a\n"
-             "\n"
-             "Eredmény: veszteségmentes\n" +
-             lossless_proof(1) +
-             "Kétrészes teszt: a két komponens közös attribútuma Course; {Course}⁺ =\n"
-             "    {Course,Instructor}, amely tartalmazza az r2 többi attribútumát\n"
-             "    (Instructor), tehát veszteségmentes.\n"
-             "\n"
-             "Függőségőrzés: igen\n"
-             "1. függőség (Course->Instructor): {Course} → {Course,Instructor} (r2); megvan.\n"
-             "Minden függőség következik a komponensekre vetített függőségekből.\n"
-             "\n"
-             "Kulcs: {Student,Course}\n"
-             "\n"
-             "Normálformák:\n"
-             "r1 = Student,Course: kulcs: {Student,Course}; BCNF.\n"
-             "r2 = Course,Instructor: kulcs: {Course}; BCNF.\n"
-             "\n"
-             "Minimális fedés: Course->Instructor\n"
-             "\n"
-             "BCNF-felbontás:\n"
-             "1. lépés: Student,Course,Instructor szétbontva a Course->Instructor mentén\n"
-             "    ({Course} nem szuperkulcs): Course,Instructor és Student,Course.\n"
-             "BCNF-eredmény: (1) Course,Instructor; (2) Student,Course; veszteségmentes,\n"
-             "    függőségőrző.\n"
-             "\n",
-         "",
-         0,
-         "Student,Course\nCourse,Instructor\n\nCourse,Course->Instructor\n\n\n" + OK},
+        {.name = "trace_of_long_names",
+         .args = {"-t", "in.txt", "out.txt"},
+         .input = "Student,Course\nCourse,Instructor\n\nCourse,Course->Instructor\n",
+         .out = "2; 2;  => 3; \n"
+                "\n"
+                "Oszlopok: 1 = Student, 2 = Course, 3 = Instructor\n"
+                "Sorok: r1 = Student,Course; r2 = Course,Instructor\n" +
+                NOTATION +
+                "\n"
+                "Kezdő tabló:\n"
+                "    Student  Course  Instructor\n"
+                "r1  a        a       b1\n"
+                "r2  b2       a       a\n"
+                "\n"
+                "1. kör, 1. függőség (Course->Instructor), a bal oldalon egyező sorok: r1, r2\n"
+                "    Instructor: b1 -> a (r1)\n"
+                "    Student  Course  Instructor\n"
+                "r1  a        a       a*\n"
+                "r2  b2       a       a\n"
+                "\n"
+                "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+                "    Student  Course  Instructor\n"
+                "r1  a        a       a\n"
+                "r2  b2       a       a\n"
+                "\n"
+                "Eredmény: veszteségmentes\n" +
+                lossless_proof(1) +
+                "Kétrészes teszt: a két komponens közös attribútuma Course; {Course}⁺ =\n"
+                "    {Course,Instructor}, amely tartalmazza az r2 többi attribútumát\n"
+                "    (Instructor), tehát veszteségmentes.\n"
+                "\n"
+                "Függőségőrzés: igen\n"
+                "1. függőség (Course->Instructor): {Course} → {Course,Instructor} (r2); megvan.\n"
+                "Minden függőség következik a komponensekre vetített függőségekből.\n"
+                "\n"
+                "Kulcs: {Student,Course}\n"
+                "\n"
+                "Normálformák:\n"
+                "r1 = Student,Course: kulcs: {Student,Course}; BCNF.\n"
+                "r2 = Course,Instructor: kulcs: {Course}; BCNF.\n"
+                "\n"
+                "Minimális fedés: Course->Instructor\n"
+                "\n"
+                "BCNF-felbontás:\n"
+                "1. lépés: Student,Course,Instructor szétbontva a Course->Instructor mentén\n"
+                "    ({Course} nem szuperkulcs): Course,Instructor és Student,Course.\n"
+                "BCNF-eredmény: (1) Course,Instructor; (2) Student,Course; veszteségmentes,\n"
+                "    függőségőrző.\n"
+                "\n",
+         .output = "Student,Course\nCourse,Instructor\n\nCourse,Course->Instructor\n\n\n" + OK},
         // Step D,E->C changes r1.C and r2.C too, outside its group: the whole column's b1 becomes
         // a.
-        {"trace_of_the_ullman_example",
-         {"-t", "in.txt", "out.txt"},
-         "",
-         "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n",
-         "1;  => 5; \n"
-         "3;  => 5; \n"
-         "5;  => 2; \n"
-         "2; 4;  => 5; \n"
-         "5; 4;  => 1; \n"
-         "\n"
-         "Oszlopok: 1 = A, 2 = D, 3 = B, 4 = E, 5 = C\n"
-         "Sorok: r1 = A,D; r2 = A,B; r3 = B,E; r4 = C,D,E; r5 = A,E\n" +
-             NOTATION +
-             "\n"
-             "Kezdő tabló:\n"
-             "    A   D   B   E   C\n"
-             "r1  a   a   b1  b1  b1\n"
-             "r2  a   b2  a   b2  b2\n"
-             "r3  b3  b3  a   a   b3\n"
-             "r4  b4  a   b4  a   a\n"
-             "r5  a   b5  b5  a   b5\n"
-             "\n"
-             "1. kör, 1. függőség (A->C), a bal oldalon egyező sorok: r1, r2, r5\n"
-             "    C: b2 -> b1 (r2), b5 -> b1 (r5)\n"
-             "    A   D   B   E   C\n"
-             "r1  a   a   b1  b1  b1\n"
-             "r2  a   b2  a   b2  b1*\n"
-             "r3  b3  b3  a   a   b3\n"
-             "r4  b4  a   b4  a   a\n"
-             "r5  a   b5  b5  a   b1*\n"
-             "\n"
-             "1. kör, 2. függőség (B->C), a bal oldalon egyező sorok: r2, r3\n"
-             "    C: b3 -> b1 (r3)\n"
-             "    A   D   B   E   C\n"
-             "r1  a   a   b1  b1  b1\n"
-             "r2  a   b2  a   b2  b1\n"
-             "r3  b3  b3  a   a   b1*\n"
-             "r4  b4  a   b4  a   a\n"
-             "r5  a   b5  b5  a   b1\n"
-             "\n"
-             "1. kör, 3. függőség (C->D), a bal oldalon egyező sorok: r1, r2, r3, r5\n"
-             "    D: b2 -> a (r2), b3 -> a (r3), b5 -> a (r5)\n"
-             "    A   D   B   E   C\n"
-             "r1  a   a   b1  b1  b1\n"
-             "r2  a   a*  a   b2  b1\n"
-             "r3  b3  a*  a   a   b1\n"
-             "r4  b4  a   b4  a   a\n"
-             "r5  a   a*  b5  a   b1\n"
-             "\n"
-             "1. kör, 4. függőség (D,E->C), a bal oldalon egyező sorok: r3, r4, r5\n"
-             "    C: b1 -> a (r1, r2, r3, r5)\n"
-             "    A   D  B   E   C\n"
-             "r1  a   a  b1  b1  a*\n"
-             "r2  a   a  a   b2  a*\n"
-             "r3  b3  a  a   a   a*\n"
-             "r4  b4  a  b4  a   a\n"
-             "r5  a   a  b5  a   a*\n"
-             "\n"
-             "1. kör, 5. függőség (C,E->A), a bal oldalon egyező sorok: r3, r4, r5\n"
-             "    A: b3 -> a (r3), b4 -> a (r4)\n"
-             "    A   D  B   E   C\n"
-             "r1  a   a  b1  b1  a\n"
-             "r2  a   a  a   b2  a\n"
-             "r3  a*  a  a   a   a\n"
-             "r4  a*  a  b4  a   a\n"
-             "r5  a   a  b5  a   a\n"
-             "\n"
-             "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
-             "    A  D  B   E   C\n"
-             "r1  a  a  b1  b1  a\n"
-             "r2  a  a  a   b2  a\n"
-             "r3  a  a  a   a   a\n"
-             "r4  a  a  b4  a   a\n"
-             "r5  a  a  b5  a   a\n"
-             "\n"
-             "Eredmény: veszteségmentes\n" +
-             lossless_proof(3) +
-             "Függőségőrzés: nem\n"
-             "1. függőség (A->C): {A} → {A,D} (r1); nincs benne: C, elvész.\n"
-             "2. függőség (B->C): {B}; nincs benne: C, elvész.\n"
-             "3. függőség (C->D): {C} → {D,C} (r4); megvan.\n"
-             "4. függőség (D,E->C): {D,E} → {D,E,C} (r4); megvan.\n"
-             "5. függőség (C,E->A): {E,C} → {D,E,C} (r4); nincs benne: A, elvész.\n"
-             "\n"
-             "Kulcs: {B,E}\n"
-             "\n"
-             "Normálformák:\n"
-             "r1 = A,D: kulcs: {A}; BCNF.\n"
-             "r2 = A,B: kulcs: {A,B}; BCNF.\n"
-             "r3 = B,E: kulcs: {B,E}; BCNF.\n"
-             "r4 = C,D,E: kulcsok: {D,E}, {E,C}; 3NF, de nem BCNF: C->D sérti, mert {C} nem\n"
-             "    szuperkulcs.\n"
-             "r5 = A,E: kulcs: {A,E}; BCNF.\n"
-             "\n"
-             "Minimális fedés: A->C; B->C; C->D; D,E->C; C,E->A\n"
-             "Javaslat (3NF-szintézis): (1) B,C; (2) D,E,C; (3) A,E,C; (4) B,E\n"
-             "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
-             "\n"
-             "BCNF-felbontás:\n"
-             "1. lépés: A,D,B,E,C szétbontva az A->D,C mentén ({A} nem szuperkulcs): A,D,C és\n"
-             "    A,B,E.\n"
-             "2. lépés: A,D,C szétbontva a C->D mentén ({C} nem szuperkulcs): D,C és A,C.\n"
-             "BCNF-eredmény: (1) D,C; (2) A,C; (3) A,B,E; veszteségmentes,\n"
-             "    de nem függőségőrző: elvész B->C; D,E->C; C,E->A.\n"
-             "\n",
-         "",
-         0,
-         "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n\n\n" + OK},
+        {.name = "trace_of_the_ullman_example",
+         .args = {"-t", "in.txt", "out.txt"},
+         .input = "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n",
+         .out = "1;  => 5; \n"
+                "3;  => 5; \n"
+                "5;  => 2; \n"
+                "2; 4;  => 5; \n"
+                "5; 4;  => 1; \n"
+                "\n"
+                "Oszlopok: 1 = A, 2 = D, 3 = B, 4 = E, 5 = C\n"
+                "Sorok: r1 = A,D; r2 = A,B; r3 = B,E; r4 = C,D,E; r5 = A,E\n" +
+                NOTATION +
+                "\n"
+                "Kezdő tabló:\n"
+                "    A   D   B   E   C\n"
+                "r1  a   a   b1  b1  b1\n"
+                "r2  a   b2  a   b2  b2\n"
+                "r3  b3  b3  a   a   b3\n"
+                "r4  b4  a   b4  a   a\n"
+                "r5  a   b5  b5  a   b5\n"
+                "\n"
+                "1. kör, 1. függőség (A->C), a bal oldalon egyező sorok: r1, r2, r5\n"
+                "    C: b2 -> b1 (r2), b5 -> b1 (r5)\n"
+                "    A   D   B   E   C\n"
+                "r1  a   a   b1  b1  b1\n"
+                "r2  a   b2  a   b2  b1*\n"
+                "r3  b3  b3  a   a   b3\n"
+                "r4  b4  a   b4  a   a\n"
+                "r5  a   b5  b5  a   b1*\n"
+                "\n"
+                "1. kör, 2. függőség (B->C), a bal oldalon egyező sorok: r2, r3\n"
+                "    C: b3 -> b1 (r3)\n"
+                "    A   D   B   E   C\n"
+                "r1  a   a   b1  b1  b1\n"
+                "r2  a   b2  a   b2  b1\n"
+                "r3  b3  b3  a   a   b1*\n"
+                "r4  b4  a   b4  a   a\n"
+                "r5  a   b5  b5  a   b1\n"
+                "\n"
+                "1. kör, 3. függőség (C->D), a bal oldalon egyező sorok: r1, r2, r3, r5\n"
+                "    D: b2 -> a (r2), b3 -> a (r3), b5 -> a (r5)\n"
+                "    A   D   B   E   C\n"
+                "r1  a   a   b1  b1  b1\n"
+                "r2  a   a*  a   b2  b1\n"
+                "r3  b3  a*  a   a   b1\n"
+                "r4  b4  a   b4  a   a\n"
+                "r5  a   a*  b5  a   b1\n"
+                "\n"
+                "1. kör, 4. függőség (D,E->C), a bal oldalon egyező sorok: r3, r4, r5\n"
+                "    C: b1 -> a (r1, r2, r3, r5)\n"
+                "    A   D  B   E   C\n"
+                "r1  a   a  b1  b1  a*\n"
+                "r2  a   a  a   b2  a*\n"
+                "r3  b3  a  a   a   a*\n"
+                "r4  b4  a  b4  a   a\n"
+                "r5  a   a  b5  a   a*\n"
+                "\n"
+                "1. kör, 5. függőség (C,E->A), a bal oldalon egyező sorok: r3, r4, r5\n"
+                "    A: b3 -> a (r3), b4 -> a (r4)\n"
+                "    A   D  B   E   C\n"
+                "r1  a   a  b1  b1  a\n"
+                "r2  a   a  a   b2  a\n"
+                "r3  a*  a  a   a   a\n"
+                "r4  a*  a  b4  a   a\n"
+                "r5  a   a  b5  a   a\n"
+                "\n"
+                "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+                "    A  D  B   E   C\n"
+                "r1  a  a  b1  b1  a\n"
+                "r2  a  a  a   b2  a\n"
+                "r3  a  a  a   a   a\n"
+                "r4  a  a  b4  a   a\n"
+                "r5  a  a  b5  a   a\n"
+                "\n"
+                "Eredmény: veszteségmentes\n" +
+                lossless_proof(3) +
+                "Függőségőrzés: nem\n"
+                "1. függőség (A->C): {A} → {A,D} (r1); nincs benne: C, elvész.\n"
+                "2. függőség (B->C): {B}; nincs benne: C, elvész.\n"
+                "3. függőség (C->D): {C} → {D,C} (r4); megvan.\n"
+                "4. függőség (D,E->C): {D,E} → {D,E,C} (r4); megvan.\n"
+                "5. függőség (C,E->A): {E,C} → {D,E,C} (r4); nincs benne: A, elvész.\n"
+                "\n"
+                "Kulcs: {B,E}\n"
+                "\n"
+                "Normálformák:\n"
+                "r1 = A,D: kulcs: {A}; BCNF.\n"
+                "r2 = A,B: kulcs: {A,B}; BCNF.\n"
+                "r3 = B,E: kulcs: {B,E}; BCNF.\n"
+                "r4 = C,D,E: kulcsok: {D,E}, {E,C}; 3NF, de nem BCNF: C->D sérti, mert {C} nem\n"
+                "    szuperkulcs.\n"
+                "r5 = A,E: kulcs: {A,E}; BCNF.\n"
+                "\n"
+                "Minimális fedés: A->C; B->C; C->D; D,E->C; C,E->A\n"
+                "Javaslat (3NF-szintézis): (1) B,C; (2) D,E,C; (3) A,E,C; (4) B,E\n"
+                "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+                "\n"
+                "BCNF-felbontás:\n"
+                "1. lépés: A,D,B,E,C szétbontva az A->D,C mentén ({A} nem szuperkulcs): A,D,C és\n"
+                "    A,B,E.\n"
+                "2. lépés: A,D,C szétbontva a C->D mentén ({C} nem szuperkulcs): D,C és A,C.\n"
+                "BCNF-eredmény: (1) D,C; (2) A,C; (3) A,B,E; veszteségmentes,\n"
+                "    de nem függőségőrző: elvész B->C; D,E->C; C,E->A.\n"
+                "\n",
+         .output = "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n\n\n" + OK},
         // From ten rows up the number decides, not the text: b10 -> b9, not b9 -> b10.
-        {"trace_smaller_index_wins",
-         {"-t", "in.txt", "out.txt"},
-         "",
-         "Z\nZ\nZ\nZ\nZ\nZ\nZ\nZ\nY\nY\nX\n\nY->X\n",
-         "2;  => 3; \n"
-         "\n"
-         "Oszlopok: 1 = Z, 2 = Y, 3 = X\n"
-         "Sorok: r1 = Z; r2 = Z; r3 = Z; r4 = Z; r5 = Z; r6 = Z; r7 = Z; r8 = Z; r9 = Y;\n"
-         "    r10 = Y; r11 = X\n" +
-             NOTATION +
-             "\n"
-             "Kezdő tabló:\n"
-             "     Z    Y    X\n"
-             "r1   a    b1   b1\n"
-             "r2   a    b2   b2\n"
-             "r3   a    b3   b3\n"
-             "r4   a    b4   b4\n"
-             "r5   a    b5   b5\n"
-             "r6   a    b6   b6\n"
-             "r7   a    b7   b7\n"
-             "r8   a    b8   b8\n"
-             "r9   b9   a    b9\n"
-             "r10  b10  a    b10\n"
-             "r11  b11  b11  a\n"
-             "\n"
-             "1. kör, 1. függőség (Y->X), a bal oldalon egyező sorok: r9, r10\n"
-             "    X: b10 -> b9 (r10)\n"
-             "     Z    Y    X\n"
-             "r1   a    b1   b1\n"
-             "r2   a    b2   b2\n"
-             "r3   a    b3   b3\n"
-             "r4   a    b4   b4\n"
-             "r5   a    b5   b5\n"
-             "r6   a    b6   b6\n"
-             "r7   a    b7   b7\n"
-             "r8   a    b8   b8\n"
-             "r9   b9   a    b9\n"
-             "r10  b10  a    b9*\n"
-             "r11  b11  b11  a\n"
-             "\n"
-             "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
-             "     Z    Y    X\n"
-             "r1   a    b1   b1\n"
-             "r2   a    b2   b2\n"
-             "r3   a    b3   b3\n"
-             "r4   a    b4   b4\n"
-             "r5   a    b5   b5\n"
-             "r6   a    b6   b6\n"
-             "r7   a    b7   b7\n"
-             "r8   a    b8   b8\n"
-             "r9   b9   a    b9\n"
-             "r10  b10  a    b9\n"
-             "r11  b11  b11  a\n"
-             "\n"
-             "Eredmény: nem veszteségmentes\n" +
-             LOSSY_PROOF +
-             "Függőségőrzés: nem\n"
-             "1. függőség (Y->X): {Y}; nincs benne: X, elvész.\n"
-             "\n"
-             "Kulcs: {Z,Y}\n"
-             "\n"
-             "Normálformák:\n"
-             "r1 = Z: kulcs: {Z}; BCNF.\n"
-             "r2 = Z: kulcs: {Z}; BCNF.\n"
-             "r3 = Z: kulcs: {Z}; BCNF.\n"
-             "r4 = Z: kulcs: {Z}; BCNF.\n"
-             "r5 = Z: kulcs: {Z}; BCNF.\n"
-             "r6 = Z: kulcs: {Z}; BCNF.\n"
-             "r7 = Z: kulcs: {Z}; BCNF.\n"
-             "r8 = Z: kulcs: {Z}; BCNF.\n"
-             "r9 = Y: kulcs: {Y}; BCNF.\n"
-             "r10 = Y: kulcs: {Y}; BCNF.\n"
-             "r11 = X: kulcs: {X}; BCNF.\n"
-             "\n"
-             "Minimális fedés: Y->X\n"
-             "Javaslat (3NF-szintézis): (1) Y,X; (2) Z,Y\n"
-             "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
-             "\n"
-             "BCNF-felbontás:\n"
-             "1. lépés: Z,Y,X szétbontva az Y->X mentén ({Y} nem szuperkulcs): Y,X és Z,Y.\n"
-             "BCNF-eredmény: (1) Y,X; (2) Z,Y; veszteségmentes, függőségőrző.\n"
-             "\n",
-         "",
-         0,
-         "Z\nZ\nZ\nZ\nZ\nZ\nZ\nZ\nY\nY\nX\n\nY->X\n\n\n" + NOT_OK},
+        {.name = "trace_smaller_index_wins",
+         .args = {"-t", "in.txt", "out.txt"},
+         .input = "Z\nZ\nZ\nZ\nZ\nZ\nZ\nZ\nY\nY\nX\n\nY->X\n",
+         .out = "2;  => 3; \n"
+                "\n"
+                "Oszlopok: 1 = Z, 2 = Y, 3 = X\n"
+                "Sorok: r1 = Z; r2 = Z; r3 = Z; r4 = Z; r5 = Z; r6 = Z; r7 = Z; r8 = Z; r9 = Y;\n"
+                "    r10 = Y; r11 = X\n" +
+                NOTATION +
+                "\n"
+                "Kezdő tabló:\n"
+                "     Z    Y    X\n"
+                "r1   a    b1   b1\n"
+                "r2   a    b2   b2\n"
+                "r3   a    b3   b3\n"
+                "r4   a    b4   b4\n"
+                "r5   a    b5   b5\n"
+                "r6   a    b6   b6\n"
+                "r7   a    b7   b7\n"
+                "r8   a    b8   b8\n"
+                "r9   b9   a    b9\n"
+                "r10  b10  a    b10\n"
+                "r11  b11  b11  a\n"
+                "\n"
+                "1. kör, 1. függőség (Y->X), a bal oldalon egyező sorok: r9, r10\n"
+                "    X: b10 -> b9 (r10)\n"
+                "     Z    Y    X\n"
+                "r1   a    b1   b1\n"
+                "r2   a    b2   b2\n"
+                "r3   a    b3   b3\n"
+                "r4   a    b4   b4\n"
+                "r5   a    b5   b5\n"
+                "r6   a    b6   b6\n"
+                "r7   a    b7   b7\n"
+                "r8   a    b8   b8\n"
+                "r9   b9   a    b9\n"
+                "r10  b10  a    b9*\n"
+                "r11  b11  b11  a\n"
+                "\n"
+                "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+                "     Z    Y    X\n"
+                "r1   a    b1   b1\n"
+                "r2   a    b2   b2\n"
+                "r3   a    b3   b3\n"
+                "r4   a    b4   b4\n"
+                "r5   a    b5   b5\n"
+                "r6   a    b6   b6\n"
+                "r7   a    b7   b7\n"
+                "r8   a    b8   b8\n"
+                "r9   b9   a    b9\n"
+                "r10  b10  a    b9\n"
+                "r11  b11  b11  a\n"
+                "\n"
+                "Eredmény: nem veszteségmentes\n" +
+                LOSSY_PROOF +
+                "Függőségőrzés: nem\n"
+                "1. függőség (Y->X): {Y}; nincs benne: X, elvész.\n"
+                "\n"
+                "Kulcs: {Z,Y}\n"
+                "\n"
+                "Normálformák:\n"
+                "r1 = Z: kulcs: {Z}; BCNF.\n"
+                "r2 = Z: kulcs: {Z}; BCNF.\n"
+                "r3 = Z: kulcs: {Z}; BCNF.\n"
+                "r4 = Z: kulcs: {Z}; BCNF.\n"
+                "r5 = Z: kulcs: {Z}; BCNF.\n"
+                "r6 = Z: kulcs: {Z}; BCNF.\n"
+                "r7 = Z: kulcs: {Z}; BCNF.\n"
+                "r8 = Z: kulcs: {Z}; BCNF.\n"
+                "r9 = Y: kulcs: {Y}; BCNF.\n"
+                "r10 = Y: kulcs: {Y}; BCNF.\n"
+                "r11 = X: kulcs: {X}; BCNF.\n"
+                "\n"
+                "Minimális fedés: Y->X\n"
+                "Javaslat (3NF-szintézis): (1) Y,X; (2) Z,Y\n"
+                "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+                "\n"
+                "BCNF-felbontás:\n"
+                "1. lépés: Z,Y,X szétbontva az Y->X mentén ({Y} nem szuperkulcs): Y,X és Z,Y.\n"
+                "BCNF-eredmény: (1) Y,X; (2) Z,Y; veszteségmentes, függőségőrző.\n"
+                "\n",
+         .output = "Z\nZ\nZ\nZ\nZ\nZ\nZ\nZ\nY\nY\nX\n\nY->X\n\n\n" + NOT_OK},
         // r1 is all a before any step: the proof doesn't credit the dependencies.
-        {"trace_of_a_component_holding_every_attribute",
-         {"-t", "in.txt", "out.txt"},
-         "",
-         "A,B,C\nA\n\nA->B\n",
-         "1;  => 2; \n"
-         "\n"
-         "Oszlopok: 1 = A, 2 = B, 3 = C\n"
-         "Sorok: r1 = A,B,C; r2 = A\n" +
-             NOTATION +
-             "\n"
-             "Kezdő tabló:\n"
-             "    A  B   C\n"
-             "r1  a  a   a\n"
-             "r2  a  b2  b2\n"
-             "\n"
-             "1. kör, 1. függőség (A->B), a bal oldalon egyező sorok: r1, r2\n"
-             "    B: b2 -> a (r2)\n"
-             "    A  B   C\n"
-             "r1  a  a   a\n"
-             "r2  a  a*  b2\n"
-             "\n"
-             "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
-             "    A  B  C\n"
-             "r1  a  a  a\n"
-             "r2  a  a  b2\n"
-             "\n"
-             "Eredmény: veszteségmentes\n"
-             "Az r1 sor már a kezdő tablóban csupa „a” jelből áll: a komponense tartalmazza\n"
-             "    az összes attribútumot, így a felbontás a függőségektől függetlenül\n"
-             "    veszteségmentes.\n"
-             "\n"
-             "Kétrészes teszt: a két komponens közös attribútuma A; {A}⁺ = {A,B}, és az r2\n"
-             "    minden attribútuma a másik komponensben is megvan, tehát veszteségmentes.\n"
-             "\n"
-             "Függőségőrzés: igen\n"
-             "1. függőség (A->B): {A} → {A,B} (r1); megvan.\n"
-             "Minden függőség következik a komponensekre vetített függőségekből.\n"
-             "\n"
-             "Kulcs: {A,C}\n"
-             "\n"
-             "Normálformák:\n"
-             "r1 = A,B,C: kulcs: {A,C}; 1NF, de nem 2NF: A->B sérti, mert {A} valódi része\n"
-             "    egy kulcsnak ({A,C}), és B másodlagos attribútum.\n"
-             "r2 = A: kulcs: {A}; BCNF.\n"
-             "\n"
-             "Minimális fedés: A->B\n"
-             "Javaslat (3NF-szintézis): (1) A,B; (2) A,C\n"
-             "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
-             "\n"
-             "BCNF-felbontás:\n"
-             "1. lépés: A,B,C szétbontva az A->B mentén ({A} nem szuperkulcs): A,B és A,C.\n"
-             "BCNF-eredmény: (1) A,B; (2) A,C; veszteségmentes, függőségőrző.\n"
-             "\n",
-         "",
-         0,
-         "A,B,C\nA\n\nA->B\n\n\n" + OK},
+        {.name = "trace_of_a_component_holding_every_attribute",
+         .args = {"-t", "in.txt", "out.txt"},
+         .input = "A,B,C\nA\n\nA->B\n",
+         .out = "1;  => 2; \n"
+                "\n"
+                "Oszlopok: 1 = A, 2 = B, 3 = C\n"
+                "Sorok: r1 = A,B,C; r2 = A\n" +
+                NOTATION +
+                "\n"
+                "Kezdő tabló:\n"
+                "    A  B   C\n"
+                "r1  a  a   a\n"
+                "r2  a  b2  b2\n"
+                "\n"
+                "1. kör, 1. függőség (A->B), a bal oldalon egyező sorok: r1, r2\n"
+                "    B: b2 -> a (r2)\n"
+                "    A  B   C\n"
+                "r1  a  a   a\n"
+                "r2  a  a*  b2\n"
+                "\n"
+                "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+                "    A  B  C\n"
+                "r1  a  a  a\n"
+                "r2  a  a  b2\n"
+                "\n"
+                "Eredmény: veszteségmentes\n"
+                "Az r1 sor már a kezdő tablóban csupa „a” jelből áll: a komponense tartalmazza\n"
+                "    az összes attribútumot, így a felbontás a függőségektől függetlenül\n"
+                "    veszteségmentes.\n"
+                "\n"
+                "Kétrészes teszt: a két komponens közös attribútuma A; {A}⁺ = {A,B}, és az r2\n"
+                "    minden attribútuma a másik komponensben is megvan, tehát veszteségmentes.\n"
+                "\n"
+                "Függőségőrzés: igen\n"
+                "1. függőség (A->B): {A} → {A,B} (r1); megvan.\n"
+                "Minden függőség következik a komponensekre vetített függőségekből.\n"
+                "\n"
+                "Kulcs: {A,C}\n"
+                "\n"
+                "Normálformák:\n"
+                "r1 = A,B,C: kulcs: {A,C}; 1NF, de nem 2NF: A->B sérti, mert {A} valódi része\n"
+                "    egy kulcsnak ({A,C}), és B másodlagos attribútum.\n"
+                "r2 = A: kulcs: {A}; BCNF.\n"
+                "\n"
+                "Minimális fedés: A->B\n"
+                "Javaslat (3NF-szintézis): (1) A,B; (2) A,C\n"
+                "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+                "\n"
+                "BCNF-felbontás:\n"
+                "1. lépés: A,B,C szétbontva az A->B mentén ({A} nem szuperkulcs): A,B és A,C.\n"
+                "BCNF-eredmény: (1) A,B; (2) A,C; veszteségmentes, függőségőrző.\n"
+                "\n",
+         .output = "A,B,C\nA\n\nA->B\n\n\n" + OK},
         // A->C equates r1, r2 on a and r3, r4 on b3, in one application.
-        {"trace_of_two_groups_in_one_step",
-         {"-t", "in.txt", "out.txt"},
-         "",
-         "A,C\nA\nB\nB\n\nB->A\nA->C\n",
-         "3;  => 1; \n"
-         "1;  => 2; \n"
-         "\n"
-         "Oszlopok: 1 = A, 2 = C, 3 = B\n"
-         "Sorok: r1 = A,C; r2 = A; r3 = B; r4 = B\n" +
-             NOTATION +
-             "\n"
-             "Kezdő tabló:\n"
-             "    A   C   B\n"
-             "r1  a   a   b1\n"
-             "r2  a   b2  b2\n"
-             "r3  b3  b3  a\n"
-             "r4  b4  b4  a\n"
-             "\n"
-             "1. kör, 1. függőség (B->A), a bal oldalon egyező sorok: r3, r4\n"
-             "    A: b4 -> b3 (r4)\n"
-             "    A    C   B\n"
-             "r1  a    a   b1\n"
-             "r2  a    b2  b2\n"
-             "r3  b3   b3  a\n"
-             "r4  b3*  b4  a\n"
-             "\n"
-             "1. kör, 2. függőség (A->C), a bal oldalon egyező sorok: r1, r2; r3, r4\n"
-             "    C: b2 -> a (r2), b4 -> b3 (r4)\n"
-             "    A   C    B\n"
-             "r1  a   a    b1\n"
-             "r2  a   a*   b2\n"
-             "r3  b3  b3   a\n"
-             "r4  b3  b3*  a\n"
-             "\n"
-             "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
-             "    A   C   B\n"
-             "r1  a   a   b1\n"
-             "r2  a   a   b2\n"
-             "r3  b3  b3  a\n"
-             "r4  b3  b3  a\n"
-             "\n"
-             "Eredmény: nem veszteségmentes\n" +
-             LOSSY_PROOF +
-             "Függőségőrzés: nem\n"
-             "1. függőség (B->A): {B}; nincs benne: A, elvész.\n"
-             "2. függőség (A->C): {A} → {A,C} (r1); megvan.\n"
-             "\n"
-             "Kulcs: {B}\n"
-             "\n"
-             "Normálformák:\n"
-             "r1 = A,C: kulcs: {A}; BCNF.\n"
-             "r2 = A: kulcs: {A}; BCNF.\n"
-             "r3 = B: kulcs: {B}; BCNF.\n"
-             "r4 = B: kulcs: {B}; BCNF.\n"
-             "\n"
-             "Minimális fedés: B->A; A->C\n"
-             "Javaslat (3NF-szintézis): (1) A,B; (2) A,C\n"
-             "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
-             "\n"
-             "BCNF-felbontás:\n"
-             "1. lépés: A,C,B szétbontva az A->C mentén ({A} nem szuperkulcs): A,C és A,B.\n"
-             "BCNF-eredmény: (1) A,C; (2) A,B; veszteségmentes, függőségőrző.\n"
-             "\n",
-         "",
-         0,
-         "A,C\nA\nB\nB\n\nB->A\nA->C\n\n\n" + NOT_OK},
+        {.name = "trace_of_two_groups_in_one_step",
+         .args = {"-t", "in.txt", "out.txt"},
+         .input = "A,C\nA\nB\nB\n\nB->A\nA->C\n",
+         .out = "3;  => 1; \n"
+                "1;  => 2; \n"
+                "\n"
+                "Oszlopok: 1 = A, 2 = C, 3 = B\n"
+                "Sorok: r1 = A,C; r2 = A; r3 = B; r4 = B\n" +
+                NOTATION +
+                "\n"
+                "Kezdő tabló:\n"
+                "    A   C   B\n"
+                "r1  a   a   b1\n"
+                "r2  a   b2  b2\n"
+                "r3  b3  b3  a\n"
+                "r4  b4  b4  a\n"
+                "\n"
+                "1. kör, 1. függőség (B->A), a bal oldalon egyező sorok: r3, r4\n"
+                "    A: b4 -> b3 (r4)\n"
+                "    A    C   B\n"
+                "r1  a    a   b1\n"
+                "r2  a    b2  b2\n"
+                "r3  b3   b3  a\n"
+                "r4  b3*  b4  a\n"
+                "\n"
+                "1. kör, 2. függőség (A->C), a bal oldalon egyező sorok: r1, r2; r3, r4\n"
+                "    C: b2 -> a (r2), b4 -> b3 (r4)\n"
+                "    A   C    B\n"
+                "r1  a   a    b1\n"
+                "r2  a   a*   b2\n"
+                "r3  b3  b3   a\n"
+                "r4  b3  b3*  a\n"
+                "\n"
+                "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+                "    A   C   B\n"
+                "r1  a   a   b1\n"
+                "r2  a   a   b2\n"
+                "r3  b3  b3  a\n"
+                "r4  b3  b3  a\n"
+                "\n"
+                "Eredmény: nem veszteségmentes\n" +
+                LOSSY_PROOF +
+                "Függőségőrzés: nem\n"
+                "1. függőség (B->A): {B}; nincs benne: A, elvész.\n"
+                "2. függőség (A->C): {A} → {A,C} (r1); megvan.\n"
+                "\n"
+                "Kulcs: {B}\n"
+                "\n"
+                "Normálformák:\n"
+                "r1 = A,C: kulcs: {A}; BCNF.\n"
+                "r2 = A: kulcs: {A}; BCNF.\n"
+                "r3 = B: kulcs: {B}; BCNF.\n"
+                "r4 = B: kulcs: {B}; BCNF.\n"
+                "\n"
+                "Minimális fedés: B->A; A->C\n"
+                "Javaslat (3NF-szintézis): (1) A,B; (2) A,C\n"
+                "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+                "\n"
+                "BCNF-felbontás:\n"
+                "1. lépés: A,C,B szétbontva az A->C mentén ({A} nem szuperkulcs): A,C és A,B.\n"
+                "BCNF-eredmény: (1) A,C; (2) A,B; veszteségmentes, függőségőrző.\n"
+                "\n",
+         .output = "A,C\nA\nB\nB\n\nB->A\nA->C\n\n\n" + NOT_OK},
         // Prose lines break at blanks before 80 characters, counted in characters; tables never.
-        {"trace_wraps_its_prose",
-         {"-t", "in.txt", "out.txt"},
-         "",
-         "Hallgató_neptunkódja,Tantárgy_kódja\nTantárgy_kódja,Oktató_neve\n\nTantárgy_kódja->"
-         "Oktató_neve\n",
-         "2;  => 3; \n"
-         "\n"
-         "Oszlopok: 1 = Hallgató_neptunkódja, 2 = Tantárgy_kódja, 3 = Oktató_neve\n"
-         "Sorok: r1 = Hallgató_neptunkódja,Tantárgy_kódja;\n"
-         "    r2 = Tantárgy_kódja,Oktató_neve\n" +
-             NOTATION +
-             "\n"
-             "Kezdő tabló:\n"
-             "    Hallgató_neptunkódja  Tantárgy_kódja  Oktató_neve\n"
-             "r1  a                     a               b1\n"
-             "r2  b2                    a               a\n"
-             "\n"
-             "1. kör, 1. függőség (Tantárgy_kódja->Oktató_neve), a bal oldalon egyező sorok:\n"
-             "    r1, r2\n"
-             "    Oktató_neve: b1 -> a (r1)\n"
-             "    Hallgató_neptunkódja  Tantárgy_kódja  Oktató_neve\n"
-             "r1  a                     a               a*\n"
-             "r2  b2                    a               a\n"
-             "\n"
-             "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
-             "    Hallgató_neptunkódja  Tantárgy_kódja  Oktató_neve\n"
-             "r1  a                     a               a\n"
-             "r2  b2                    a               a\n"
-             "\n"
-             "Eredmény: veszteségmentes\n" +
-             lossless_proof(1) +
-             "Kétrészes teszt: a két komponens közös attribútuma Tantárgy_kódja;\n"
-             "    {Tantárgy_kódja}⁺ = {Tantárgy_kódja,Oktató_neve}, amely tartalmazza az r2\n"
-             "    többi attribútumát (Oktató_neve), tehát veszteségmentes.\n"
-             "\n"
-             "Függőségőrzés: igen\n"
-             "1. függőség (Tantárgy_kódja->Oktató_neve): {Tantárgy_kódja} →\n"
-             "    {Tantárgy_kódja,Oktató_neve} (r2); megvan.\n"
-             "Minden függőség következik a komponensekre vetített függőségekből.\n"
-             "\n"
-             "Kulcs: {Hallgató_neptunkódja,Tantárgy_kódja}\n"
-             "\n"
-             "Normálformák:\n"
-             "r1 = Hallgató_neptunkódja,Tantárgy_kódja: kulcs:\n"
-             "    {Hallgató_neptunkódja,Tantárgy_kódja}; BCNF.\n"
-             "r2 = Tantárgy_kódja,Oktató_neve: kulcs: {Tantárgy_kódja}; BCNF.\n"
-             "\n"
-             "Minimális fedés: Tantárgy_kódja->Oktató_neve\n"
-             "\n"
-             "BCNF-felbontás:\n"
-             "1. lépés: Hallgató_neptunkódja,Tantárgy_kódja,Oktató_neve szétbontva a\n"
-             "    Tantárgy_kódja->Oktató_neve mentén ({Tantárgy_kódja} nem szuperkulcs):\n"
-             "    Tantárgy_kódja,Oktató_neve és Hallgató_neptunkódja,Tantárgy_kódja.\n"
-             "BCNF-eredmény: (1) Tantárgy_kódja,Oktató_neve;\n"
-             "    (2) Hallgató_neptunkódja,Tantárgy_kódja; veszteségmentes, függőségőrző.\n"
-             "\n",
-         "",
-         0,
-         "Hallgató_neptunkódja,Tantárgy_kódja\nTantárgy_kódja,Oktató_neve\n\nTantárgy_kódja->"
-         "Oktató_neve\n\n\n"
-         "vesztes\xC3\xA9gmentes"},
+        {.name = "trace_wraps_its_prose",
+         .args = {"-t", "in.txt", "out.txt"},
+         .input =
+             "Hallgató_neptunkódja,Tantárgy_kódja\nTantárgy_kódja,Oktató_neve\n\nTantárgy_kódja->"
+             "Oktató_neve\n",
+         .out = "2;  => 3; \n"
+                "\n"
+                "Oszlopok: 1 = Hallgató_neptunkódja, 2 = Tantárgy_kódja, 3 = Oktató_neve\n"
+                "Sorok: r1 = Hallgató_neptunkódja,Tantárgy_kódja;\n"
+                "    r2 = Tantárgy_kódja,Oktató_neve\n" +
+                NOTATION +
+                "\n"
+                "Kezdő tabló:\n"
+                "    Hallgató_neptunkódja  Tantárgy_kódja  Oktató_neve\n"
+                "r1  a                     a               b1\n"
+                "r2  b2                    a               a\n"
+                "\n"
+                "1. kör, 1. függőség (Tantárgy_kódja->Oktató_neve), a bal oldalon egyező sorok:\n"
+                "    r1, r2\n"
+                "    Oktató_neve: b1 -> a (r1)\n"
+                "    Hallgató_neptunkódja  Tantárgy_kódja  Oktató_neve\n"
+                "r1  a                     a               a*\n"
+                "r2  b2                    a               a\n"
+                "\n"
+                "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+                "    Hallgató_neptunkódja  Tantárgy_kódja  Oktató_neve\n"
+                "r1  a                     a               a\n"
+                "r2  b2                    a               a\n"
+                "\n"
+                "Eredmény: veszteségmentes\n" +
+                lossless_proof(1) +
+                "Kétrészes teszt: a két komponens közös attribútuma Tantárgy_kódja;\n"
+                "    {Tantárgy_kódja}⁺ = {Tantárgy_kódja,Oktató_neve}, amely tartalmazza az r2\n"
+                "    többi attribútumát (Oktató_neve), tehát veszteségmentes.\n"
+                "\n"
+                "Függőségőrzés: igen\n"
+                "1. függőség (Tantárgy_kódja->Oktató_neve): {Tantárgy_kódja} →\n"
+                "    {Tantárgy_kódja,Oktató_neve} (r2); megvan.\n"
+                "Minden függőség következik a komponensekre vetített függőségekből.\n"
+                "\n"
+                "Kulcs: {Hallgató_neptunkódja,Tantárgy_kódja}\n"
+                "\n"
+                "Normálformák:\n"
+                "r1 = Hallgató_neptunkódja,Tantárgy_kódja: kulcs:\n"
+                "    {Hallgató_neptunkódja,Tantárgy_kódja}; BCNF.\n"
+                "r2 = Tantárgy_kódja,Oktató_neve: kulcs: {Tantárgy_kódja}; BCNF.\n"
+                "\n"
+                "Minimális fedés: Tantárgy_kódja->Oktató_neve\n"
+                "\n"
+                "BCNF-felbontás:\n"
+                "1. lépés: Hallgató_neptunkódja,Tantárgy_kódja,Oktató_neve szétbontva a\n"
+                "    Tantárgy_kódja->Oktató_neve mentén ({Tantárgy_kódja} nem szuperkulcs):\n"
+                "    Tantárgy_kódja,Oktató_neve és Hallgató_neptunkódja,Tantárgy_kódja.\n"
+                "BCNF-eredmény: (1) Tantárgy_kódja,Oktató_neve;\n"
+                "    (2) Hallgató_neptunkódja,Tantárgy_kódja; veszteségmentes, függőségőrző.\n"
+                "\n",
+         .output =
+             "Hallgató_neptunkódja,Tantárgy_kódja\nTantárgy_kódja,Oktató_neve\n\nTantárgy_kódja->"
+             "Oktató_neve\n\n\n"
+             "vesztes\xC3\xA9gmentes"},
         // C->A: r1 and r2 agree on C but on A already, so only r3, r4 are named.
-        {"trace_names_only_groups_that_change",
-         {"-t", "in.txt", "out.txt"},
-         "",
-         "A,B\nA,B\nA,C\nB,C\n\nA,B->C\nC->A\n",
-         "1; 2;  => 3; \n"
-         "3;  => 1; \n"
-         "\n"
-         "Oszlopok: 1 = A, 2 = B, 3 = C\n"
-         "Sorok: r1 = A,B; r2 = A,B; r3 = A,C; r4 = B,C\n" +
-             NOTATION +
-             "\n"
-             "Kezdő tabló:\n"
-             "    A   B   C\n"
-             "r1  a   a   b1\n"
-             "r2  a   a   b2\n"
-             "r3  a   b3  a\n"
-             "r4  b4  a   a\n"
-             "\n"
-             "1. kör, 1. függőség (A,B->C), a bal oldalon egyező sorok: r1, r2\n"
-             "    C: b2 -> b1 (r2)\n"
-             "    A   B   C\n"
-             "r1  a   a   b1\n"
-             "r2  a   a   b1*\n"
-             "r3  a   b3  a\n"
-             "r4  b4  a   a\n"
-             "\n"
-             "1. kör, 2. függőség (C->A), a bal oldalon egyező sorok: r3, r4\n"
-             "    A: b4 -> a (r4)\n"
-             "    A   B   C\n"
-             "r1  a   a   b1\n"
-             "r2  a   a   b1\n"
-             "r3  a   b3  a\n"
-             "r4  a*  a   a\n"
-             "\n"
-             "2. kör, 1. függőség (A,B->C), a bal oldalon egyező sorok: r1, r2, r4\n"
-             "    C: b1 -> a (r1, r2)\n"
-             "    A  B   C\n"
-             "r1  a  a   a*\n"
-             "r2  a  a   a*\n"
-             "r3  a  b3  a\n"
-             "r4  a  a   a\n"
-             "\n"
-             "Végső tabló (3 kör; az utolsó már nem változtatott):\n"
-             "    A  B   C\n"
-             "r1  a  a   a\n"
-             "r2  a  a   a\n"
-             "r3  a  b3  a\n"
-             "r4  a  a   a\n"
-             "\n"
-             "Eredmény: veszteségmentes\n" +
-             lossless_proof(1) +
-             "Függőségőrzés: nem\n"
-             "1. függőség (A,B->C): {A,B}; nincs benne: C, elvész.\n"
-             "2. függőség (C->A): {C} → {A,C} (r3); megvan.\n"
-             "\n"
-             "Kulcsok: {A,B}, {B,C}\n"
-             "\n"
-             "Normálformák:\n"
-             "r1 = A,B: kulcs: {A,B}; BCNF.\n"
-             "r2 = A,B: kulcs: {A,B}; BCNF.\n"
-             "r3 = A,C: kulcs: {C}; BCNF.\n"
-             "r4 = B,C: kulcs: {B,C}; BCNF.\n"
-             "\n"
-             "Minimális fedés: A,B->C; C->A\n"
-             "Javaslat (3NF-szintézis): (1) A,B,C\n"
-             "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
-             "\n"
-             "BCNF-felbontás:\n"
-             "1. lépés: A,B,C szétbontva a C->A mentén ({C} nem szuperkulcs): A,C és B,C.\n"
-             "BCNF-eredmény: (1) A,C; (2) B,C; veszteségmentes,\n"
-             "    de nem függőségőrző: elvész A,B->C.\n"
-             "\n",
-         "",
-         0,
-         "A,B\nA,B\nA,C\nB,C\n\nA,B->C\nC->A\n\n\n" + OK},
+        {.name = "trace_names_only_groups_that_change",
+         .args = {"-t", "in.txt", "out.txt"},
+         .input = "A,B\nA,B\nA,C\nB,C\n\nA,B->C\nC->A\n",
+         .out = "1; 2;  => 3; \n"
+                "3;  => 1; \n"
+                "\n"
+                "Oszlopok: 1 = A, 2 = B, 3 = C\n"
+                "Sorok: r1 = A,B; r2 = A,B; r3 = A,C; r4 = B,C\n" +
+                NOTATION +
+                "\n"
+                "Kezdő tabló:\n"
+                "    A   B   C\n"
+                "r1  a   a   b1\n"
+                "r2  a   a   b2\n"
+                "r3  a   b3  a\n"
+                "r4  b4  a   a\n"
+                "\n"
+                "1. kör, 1. függőség (A,B->C), a bal oldalon egyező sorok: r1, r2\n"
+                "    C: b2 -> b1 (r2)\n"
+                "    A   B   C\n"
+                "r1  a   a   b1\n"
+                "r2  a   a   b1*\n"
+                "r3  a   b3  a\n"
+                "r4  b4  a   a\n"
+                "\n"
+                "1. kör, 2. függőség (C->A), a bal oldalon egyező sorok: r3, r4\n"
+                "    A: b4 -> a (r4)\n"
+                "    A   B   C\n"
+                "r1  a   a   b1\n"
+                "r2  a   a   b1\n"
+                "r3  a   b3  a\n"
+                "r4  a*  a   a\n"
+                "\n"
+                "2. kör, 1. függőség (A,B->C), a bal oldalon egyező sorok: r1, r2, r4\n"
+                "    C: b1 -> a (r1, r2)\n"
+                "    A  B   C\n"
+                "r1  a  a   a*\n"
+                "r2  a  a   a*\n"
+                "r3  a  b3  a\n"
+                "r4  a  a   a\n"
+                "\n"
+                "Végső tabló (3 kör; az utolsó már nem változtatott):\n"
+                "    A  B   C\n"
+                "r1  a  a   a\n"
+                "r2  a  a   a\n"
+                "r3  a  b3  a\n"
+                "r4  a  a   a\n"
+                "\n"
+                "Eredmény: veszteségmentes\n" +
+                lossless_proof(1) +
+                "Függőségőrzés: nem\n"
+                "1. függőség (A,B->C): {A,B}; nincs benne: C, elvész.\n"
+                "2. függőség (C->A): {C} → {A,C} (r3); megvan.\n"
+                "\n"
+                "Kulcsok: {A,B}, {B,C}\n"
+                "\n"
+                "Normálformák:\n"
+                "r1 = A,B: kulcs: {A,B}; BCNF.\n"
+                "r2 = A,B: kulcs: {A,B}; BCNF.\n"
+                "r3 = A,C: kulcs: {C}; BCNF.\n"
+                "r4 = B,C: kulcs: {B,C}; BCNF.\n"
+                "\n"
+                "Minimális fedés: A,B->C; C->A\n"
+                "Javaslat (3NF-szintézis): (1) A,B,C\n"
+                "Ez a felbontás veszteségmentes, függőségőrző, és minden komponense 3NF-ben van.\n"
+                "\n"
+                "BCNF-felbontás:\n"
+                "1. lépés: A,B,C szétbontva a C->A mentén ({C} nem szuperkulcs): A,C és B,C.\n"
+                "BCNF-eredmény: (1) A,C; (2) B,C; veszteségmentes,\n"
+                "    de nem függőségőrző: elvész A,B->C.\n"
+                "\n",
+         .output = "A,B\nA,B\nA,C\nB,C\n\nA,B->C\nC->A\n\n\n" + OK},
         // No component: no tableau to draw and nothing to prove, which the trace says alone.
-        {"trace_of_no_components",
-         {"-t", "in.txt", "out.txt"},
-         "",
-         "",
-         "\nNincs komponens: a tabló üres, nincs mit vizsgálni.\n",
-         warning(1, "a fájl üres"),
-         0,
-         "\n\n" + NOT_OK},
-        {"trace_of_a_refused_run",
-         {"-t", "in.txt", "out.txt"},
-         "",
-         "A,B\nB,C\n\nb->C\n",
-         "-1;  => 3; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"b\" (talán \"B\"?)\n",
-         1},
+        {.name = "trace_of_no_components",
+         .args = {"-t", "in.txt", "out.txt"},
+         .input = "",
+         .out = "\nNincs komponens: a tabló üres, nincs mit vizsgálni.\n",
+         .err = warning(1, "a fájl üres"),
+         .output = "\n\n" + NOT_OK},
+        {.name = "trace_of_a_refused_run",
+         .args = {"-t", "in.txt", "out.txt"},
+         .input = "A,B\nB,C\n\nb->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err = "lossless: in.txt:4: ismeretlen attribútum: \"b\" (talán \"B\"?)\n",
+         .status = 1},
         // Options count wherever they stand among the arguments.
-        {"trace_option_between_the_names",
-         {"in.txt", "-t", "out.txt"},
-         "",
-         OVERVIEW,
-         OVERVIEW_ECHO + OVERVIEW_TRACE,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK},
-        {"trace_option_after_the_names",
-         {"in.txt", "out.txt", "--tablo"},
-         "",
-         OVERVIEW,
-         OVERVIEW_ECHO + OVERVIEW_TRACE,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK},
-        {"a_file_named_like_an_option",
-         {"--", "-t", "out.txt"},
-         "",
-         std::nullopt,
-         OVERVIEW_ECHO,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK,
-         std::nullopt,
-         [](const fs::path &d) { spit(d / "-t", OVERVIEW); }},
+        {.name = "trace_option_between_the_names",
+         .args = {"in.txt", "-t", "out.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO + OVERVIEW_TRACE,
+         .output = OVERVIEW + "\n\n" + OK},
+        {.name = "trace_option_after_the_names",
+         .args = {"in.txt", "out.txt", "--tablo"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO + OVERVIEW_TRACE,
+         .output = OVERVIEW + "\n\n" + OK},
+        {.name = "a_file_named_like_an_option",
+         .args = {"--", "-t", "out.txt"},
+         .out = OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK,
+         .prepare = [](const fs::path &d) { spit(d / "-t", OVERVIEW); }},
         // An unknown option is refused before anything is read or written.
-        {"unknown_option",
-         {"in.txt", "-x", "out.txt"},
-         "",
-         OVERVIEW,
-         "",
-         "lossless: ismeretlen kapcsoló: -x (lásd: lossless --help)\n",
-         1,
-         std::nullopt,
-         "old\n"},
-        {"unknown_long_option",
-         {"--tabló", "in.txt", "out.txt"},
-         "",
-         OVERVIEW,
-         "",
-         "lossless: ismeretlen kapcsoló: --tabló (lásd: lossless --help)\n",
-         1},
+        {.name = "unknown_option",
+         .args = {"in.txt", "-x", "out.txt"},
+         .input = OVERVIEW,
+         .err = "lossless: ismeretlen kapcsoló: -x (lásd: lossless --help)\n",
+         .status = 1,
+         .before = "old\n"},
+        {.name = "unknown_long_option",
+         .args = {"--tabló", "in.txt", "out.txt"},
+         .input = OVERVIEW,
+         .err = "lossless: ismeretlen kapcsoló: --tabló (lásd: lossless --help)\n",
+         .status = 1},
         // Beyond the two names, further arguments are ignored, options still count.
-        {"names_beyond_two_refused",
-         {"in.txt", "out.txt", "more", "-t", "--", "-x"},
-         "",
-         OVERVIEW,
-         "",
-         "lossless: túl sok fájlnév (4): legfeljebb egy input és egy output adható meg\n",
-         1},
+        {.name = "names_beyond_two_refused",
+         .args = {"in.txt", "out.txt", "more", "-t", "--", "-x"},
+         .input = OVERVIEW,
+         .err = "lossless: túl sok fájlnév (4): legfeljebb egy input és egy output adható meg\n",
+         .status = 1},
         // Hostile names and files.
-        {"input_name_of_1_mb",
-         {},
-         std::string(1 << 20, 'x') + "\nout.txt\n",
-         OVERVIEW,
-         "Input neve:\n",
-         "lossless: " + std::string(1 << 20, 'x') + ": nem nyitható meg olvasásra\n",
-         1},
-        {"output_name_of_1_mb",
-         {"in.txt"},
-         std::string(1 << 20, 'x') + "\n",
-         OVERVIEW,
-         "Output neve:\n" + OVERVIEW_ECHO,
-         "lossless: " + std::string(1 << 20, 'x') + ": nem nyitható meg írásra\n",
-         1},
-        {"attribute_name_of_1_mb", io, "", std::string(1 << 20, 'x') + ",B\nB,C\n\nB->C\n",
-         OVERVIEW_ECHO, "", 0, std::string(1 << 20, 'x') + ",B\nB,C\n\nB->C\n\n\n" + OK},
-        {"nul_and_high_bytes_in_names", io, "", bytes("A\0B,\xE9\n\n\xE9->A\0B\n"),
-         "2;  => 1; \n\n",
-         warning(1, "az \"A\\0B\" névben vezérlőkarakter áll") +
-             warning(3, "az \"A\\0B\" névben vezérlőkarakter áll"),
-         0, bytes("A\0B,\xE9\n\n\xE9->A\0B\n\n\n") + OK},
-        {"unknown_name_of_nul_and_high_bytes", io, "", bytes("A,B\n\n\xE9\0->A\n"),
-         "-1;  => 1; \n\n",
+        {.name = "input_name_of_1_mb",
+         .in = std::string(1 << 20, 'x') + "\nout.txt\n",
+         .input = OVERVIEW,
+         .out = "Input neve:\n",
+         .err = "lossless: " + std::string(1 << 20, 'x') + ": nem nyitható meg olvasásra\n",
+         .status = 1},
+        {.name = "output_name_of_1_mb",
+         .args = {"in.txt"},
+         .in = std::string(1 << 20, 'x') + "\n",
+         .input = OVERVIEW,
+         .out = "Output neve:\n" + OVERVIEW_ECHO,
+         .err = "lossless: " + std::string(1 << 20, 'x') + ": nem nyitható meg írásra\n",
+         .status = 1},
+        {.name = "attribute_name_of_1_mb",
+         .args = io,
+         .input = std::string(1 << 20, 'x') + ",B\nB,C\n\nB->C\n",
+         .out = OVERVIEW_ECHO,
+         .output = std::string(1 << 20, 'x') + ",B\nB,C\n\nB->C\n\n\n" + OK},
+        {.name = "nul_and_high_bytes_in_names",
+         .args = io,
+         .input = bytes("A\0B,\xE9\n\n\xE9->A\0B\n"),
+         .out = "2;  => 1; \n\n",
+         .err = warning(1, "az \"A\\0B\" névben vezérlőkarakter áll") +
+                warning(3, "az \"A\\0B\" névben vezérlőkarakter áll"),
+         .output = bytes("A\0B,\xE9\n\n\xE9->A\0B\n\n\n") + OK},
+        {.name = "unknown_name_of_nul_and_high_bytes",
+         .args = io,
+         .input = bytes("A,B\n\n\xE9\0->A\n"),
+         .out = "-1;  => 1; \n\n",
          // 0xE9 is an é in the single-byte code page; the message shows it in UTF-8.
-         warning(3, "az \"\xC3\xA9\\0\" névben vezérlőkarakter áll") +
-             "lossless: in.txt:3: ismeretlen attribútum: \"\xC3\xA9\\0\"\n",
-         1},
-        {"nothing_but_line_breaks", io, "", "\n\n\n\n", "\n", NO_COMPONENT, 0,
-         "\n\n\n\n\n\n" + NOT_OK},
+         .err = warning(3, "az \"\xC3\xA9\\0\" névben vezérlőkarakter áll") +
+                "lossless: in.txt:3: ismeretlen attribútum: \"\xC3\xA9\\0\"\n",
+         .status = 1},
+        {.name = "nothing_but_line_breaks",
+         .args = io,
+         .input = "\n\n\n\n",
+         .out = "\n",
+         .err = NO_COMPONENT,
+         .output = "\n\n\n\n\n\n" + NOT_OK},
         // Only the CR of a CR LF line end is dropped.
-        {"nothing_but_crs", io, "", "\r\r\r", "\n",
-         warning(1, "a \"\\x0D\\x0D\\x0D\" névben vezérlőkarakter áll") + NO_DEPENDENCY(1), 0,
-         "\r\r\r\n\n" + OK},
-        {"cr_at_the_end_of_the_file", io, "", "A,B\nB,C\n\nB->C\r", "2;  => -1; \n\n",
-         warning(4, "a \"C\\x0D\" névben vezérlőkarakter áll") +
-             "lossless: in.txt:4: ismeretlen attribútum: \"C\\x0D\"\n",
-         1},
-        {"cr_cr_lf", io, "", "A,B\r\r\nB,C\r\n\r\nB->C\r\n", "3;  => 4; \n\n",
-         warning(1, "a \"B\\x0D\" névben vezérlőkarakter áll"), 0,
-         "A,B\r\nB,C\n\nB->C\n\n\n" + NOT_OK},
+        {.name = "nothing_but_crs",
+         .args = io,
+         .input = "\r\r\r",
+         .out = "\n",
+         .err = warning(1, "a \"\\x0D\\x0D\\x0D\" névben vezérlőkarakter áll") + NO_DEPENDENCY(1),
+         .output = "\r\r\r\n\n" + OK},
+        {.name = "cr_at_the_end_of_the_file",
+         .args = io,
+         .input = "A,B\nB,C\n\nB->C\r",
+         .out = "2;  => -1; \n\n",
+         .err = warning(4, "a \"C\\x0D\" névben vezérlőkarakter áll") +
+                "lossless: in.txt:4: ismeretlen attribútum: \"C\\x0D\"\n",
+         .status = 1},
+        {.name = "cr_cr_lf",
+         .args = io,
+         .input = "A,B\r\r\nB,C\r\n\r\nB->C\r\n",
+         .out = "3;  => 4; \n\n",
+         .err = warning(1, "a \"B\\x0D\" névben vezérlőkarakter áll"),
+         .output = "A,B\r\nB,C\n\nB->C\n\n\n" + NOT_OK},
         // File names beyond ASCII, on the command line and at the prompts.
-        {"accented_names_on_the_command_line",
-         {ACCENTED, "kimenet ő.txt"},
-         "",
-         OVERVIEW,
-         OVERVIEW_ECHO,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK,
-         std::nullopt,
-         copy_input_to<ACCENTED>,
-         true,
-         std::nullopt,
-         std::nullopt,
-         "kimenet ő.txt"},
-        {"non_latin_names_on_the_command_line",
-         {NON_LATIN, "έξοδος.txt"},
-         "",
-         OVERVIEW,
-         OVERVIEW_ECHO,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK,
-         std::nullopt,
-         copy_input_to<NON_LATIN>,
-         true,
-         std::nullopt,
-         std::nullopt,
-         "έξοδος.txt"},
-        {"missing_accented_input",
-         {"nincs_ő.txt", "out.txt"},
-         "",
-         OVERVIEW,
-         "",
-         "lossless: nincs_ő.txt: nem nyitható meg olvasásra\n",
-         1},
+        {.name = "accented_names_on_the_command_line",
+         .args = {ACCENTED, "kimenet ő.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK,
+         .prepare = copy_input_to<ACCENTED>,
+         .output_file = "kimenet ő.txt"},
+        {.name = "non_latin_names_on_the_command_line",
+         .args = {NON_LATIN, "έξοδος.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK,
+         .prepare = copy_input_to<NON_LATIN>,
+         .output_file = "έξοδος.txt"},
+        {.name = "missing_accented_input",
+         .args = {"nincs_ő.txt", "out.txt"},
+         .input = OVERVIEW,
+         .err = "lossless: nincs_ő.txt: nem nyitható meg olvasásra\n",
+         .status = 1},
         // Redirected standard input holds bytes in the ANSI code page on Windows (Wine's: 1252).
-        {"accented_name_at_the_prompt",
-         {},
-         "példa.txt\nout.txt\n",
-         OVERVIEW,
-         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK,
-         std::nullopt,
-         copy_input_to<ACCENTED>,
-         true,
-         std::nullopt,
-         std::string("p\xE9lda.txt\nout.txt\n")},
-        {"quoted_names_with_blanks_at_the_prompts",
-         {},
-         "\"Új mappa.txt\" \"ki menet.txt\"\n",
-         OVERVIEW,
-         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK,
-         std::nullopt,
-         copy_input_to<BLANKS>,
-         true,
-         std::nullopt,
-         std::string("\"\xDAj mappa.txt\" \"ki menet.txt\"\n"),
-         "ki menet.txt"},
-        {"quoted_name_without_its_closing_quote",
-         {"in.txt"},
-         "  \"ki menet.txt\n",
-         OVERVIEW,
-         "Output neve:\n" + OVERVIEW_ECHO,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK,
-         std::nullopt,
-         nullptr,
-         true,
-         std::nullopt,
-         std::nullopt,
-         "ki menet.txt"},
-        {"empty_quotes_at_the_prompt",
-         {"in.txt"},
-         "\"\" out.txt\n",
-         OVERVIEW,
-         "Output neve:\n",
-         "lossless: nincs megadva az output fájl neve\n",
-         1},
+        {.name = "accented_name_at_the_prompt",
+         .in = "példa.txt\nout.txt\n",
+         .input = OVERVIEW,
+         .out = "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK,
+         .prepare = copy_input_to<ACCENTED>,
+         .windows_in = std::string("p\xE9lda.txt\nout.txt\n")},
+        {.name = "quoted_names_with_blanks_at_the_prompts",
+         .in = "\"Új mappa.txt\" \"ki menet.txt\"\n",
+         .input = OVERVIEW,
+         .out = "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK,
+         .prepare = copy_input_to<BLANKS>,
+         .windows_in = std::string("\"\xDAj mappa.txt\" \"ki menet.txt\"\n"),
+         .output_file = "ki menet.txt"},
+        {.name = "quoted_name_without_its_closing_quote",
+         .args = {"in.txt"},
+         .in = "  \"ki menet.txt\n",
+         .input = OVERVIEW,
+         .out = "Output neve:\n" + OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK,
+         .output_file = "ki menet.txt"},
+        {.name = "empty_quotes_at_the_prompt",
+         .args = {"in.txt"},
+         .in = "\"\" out.txt\n",
+         .input = OVERVIEW,
+         .out = "Output neve:\n",
+         .err = "lossless: nincs megadva az output fájl neve\n",
+         .status = 1},
         // One encoding for each input file: UTF-8 with or without the mark, or the single-byte
         // code page; the verdict is written in it.
-        {"utf8_with_the_mark", io, "",
-         "\xEF\xBB\xBF"
-         "A,B\nB,C\n\nA->C\n",
-         "1;  => 3; \n\n", "", 0,
-         "\xEF\xBB\xBF"
-         "A,B\nB,C\n\nA->C\n\n\nnem vesztes\xC3\xA9gmentes"},
-        {"utf8_with_the_mark_lossless", io, "",
-         "\xEF\xBB\xBF"
-         "A,B\nB,C\n\nB->C\n",
-         OVERVIEW_ECHO, "", 0,
-         "\xEF\xBB\xBF"
-         "A,B\nB,C\n\nB->C\n\n\nvesztes\xC3\xA9gmentes"},
-        {"utf8_without_the_mark", io, "", "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n",
-         "2;  => 3; \n\n", "", 0,
-         "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n\n\nvesztes\xC3\xA9gmentes"},
-        {"utf8_name_in_a_message", io, "", "Név,Város\nVáros,Irsz\n\nváros->Irsz\n",
-         "-1;  => 3; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"város\" (talán \"Város\"?)\n", 1},
-        {"single_byte_name_in_a_message", io, "",
-         "N\xE9v,V\xE1ros\nV\xE1ros,Irsz\n\nv\xE1ros->Irsz\n", "-1;  => 3; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"város\" (talán \"Város\"?)\n", 1},
-        {"single_byte_names_in_a_warning", io, "",
-         "N\xE9v,V\xE1ros \nV\xE1ros,Irsz\n\nV\xE1ros->Irsz\n", "3;  => 4; \n\n",
-         warning(1,
-                 "a \"Város \" név elején vagy végén szóköz vagy tabulátor áll (talán \"Város\"?)"),
-         0, "N\xE9v,V\xE1ros \nV\xE1ros,Irsz\n\nV\xE1ros->Irsz\n\n\nnem vesztes\xE9gmentes"},
+        {.name = "utf8_with_the_mark",
+         .args = io,
+         .input = "\xEF\xBB\xBF"
+                  "A,B\nB,C\n\nA->C\n",
+         .out = "1;  => 3; \n\n",
+         .output = "\xEF\xBB\xBF"
+                   "A,B\nB,C\n\nA->C\n\n\nnem vesztes\xC3\xA9gmentes"},
+        {.name = "utf8_with_the_mark_lossless",
+         .args = io,
+         .input = "\xEF\xBB\xBF"
+                  "A,B\nB,C\n\nB->C\n",
+         .out = OVERVIEW_ECHO,
+         .output = "\xEF\xBB\xBF"
+                   "A,B\nB,C\n\nB->C\n\n\nvesztes\xC3\xA9gmentes"},
+        {.name = "utf8_without_the_mark",
+         .args = io,
+         .input = "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n",
+         .out = "2;  => 3; \n\n",
+         .output = "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n\n\nvesztes\xC3\xA9gmentes"},
+        {.name = "utf8_name_in_a_message",
+         .args = io,
+         .input = "Név,Város\nVáros,Irsz\n\nváros->Irsz\n",
+         .out = "-1;  => 3; \n\n",
+         .err = "lossless: in.txt:4: ismeretlen attribútum: \"város\" (talán \"Város\"?)\n",
+         .status = 1},
+        {.name = "single_byte_name_in_a_message",
+         .args = io,
+         .input = "N\xE9v,V\xE1ros\nV\xE1ros,Irsz\n\nv\xE1ros->Irsz\n",
+         .out = "-1;  => 3; \n\n",
+         .err = "lossless: in.txt:4: ismeretlen attribútum: \"város\" (talán \"Város\"?)\n",
+         .status = 1},
+        {.name = "single_byte_names_in_a_warning",
+         .args = io,
+         .input = "N\xE9v,V\xE1ros \nV\xE1ros,Irsz\n\nV\xE1ros->Irsz\n",
+         .out = "3;  => 4; \n\n",
+         .err = warning(
+             1, "a \"Város \" név elején vagy végén szóköz vagy tabulátor áll (talán \"Város\"?)"),
+         .output = "N\xE9v,V\xE1ros \nV\xE1ros,Irsz\n\nV\xE1ros->Irsz\n\n\nnem vesztes\xE9gmentes"},
         // Columns of the trace are as wide as their names in characters.
-        {"trace_of_utf8_names",
-         {"-t", "in.txt", "out.txt"},
-         "",
-         "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n",
-         "2;  => 3; \n"
-         "\n"
-         "Oszlopok: 1 = Név, 2 = Város, 3 = Irsz\n"
-         "Sorok: r1 = Név,Város; r2 = Város,Irsz\n" +
-             NOTATION +
-             "\n"
-             "Kezdő tabló:\n"
-             "    Név  Város  Irsz\n"
-             "r1  a    a      b1\n"
-             "r2  b2   a      a\n"
-             "\n"
-             "1. kör, 1. függőség (Város->Irsz), a bal oldalon egyező sorok: r1, r2\n"
-             "    Irsz: b1 -> a (r1)\n"
-             "    Név  Város  Irsz\n"
-             "r1  a    a      a*\n"
-             "r2  b2   a      a\n"
-             "\n"
-             "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
-             "    Név  Város  Irsz\n"
-             "r1  a    a      a\n"
-             "r2  b2   a      a\n"
-             "\n"
-             "Eredmény: veszteségmentes\n" +
-             lossless_proof(1) +
-             "Kétrészes teszt: a két komponens közös attribútuma Város; {Város}⁺ =\n"
-             "    {Város,Irsz}, amely tartalmazza az r2 többi attribútumát (Irsz), tehát\n"
-             "    veszteségmentes.\n"
-             "\n"
-             "Függőségőrzés: igen\n"
-             "1. függőség (Város->Irsz): {Város} → {Város,Irsz} (r2); megvan.\n"
-             "Minden függőség következik a komponensekre vetített függőségekből.\n"
-             "\n"
-             "Kulcs: {Név,Város}\n"
-             "\n"
-             "Normálformák:\n"
-             "r1 = Név,Város: kulcs: {Név,Város}; BCNF.\n"
-             "r2 = Város,Irsz: kulcs: {Város}; BCNF.\n"
-             "\n"
-             "Minimális fedés: Város->Irsz\n"
-             "\n"
-             "BCNF-felbontás:\n"
-             "1. lépés: Név,Város,Irsz szétbontva a Város->Irsz mentén ({Város} nem\n"
-             "    szuperkulcs): Város,Irsz és Név,Város.\n"
-             "BCNF-eredmény: (1) Város,Irsz; (2) Név,Város; veszteségmentes, függőségőrző.\n"
-             "\n",
-         "",
-         0,
-         "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n\n\nvesztes\xC3\xA9gmentes"},
+        {.name = "trace_of_utf8_names",
+         .args = {"-t", "in.txt", "out.txt"},
+         .input = "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n",
+         .out = "2;  => 3; \n"
+                "\n"
+                "Oszlopok: 1 = Név, 2 = Város, 3 = Irsz\n"
+                "Sorok: r1 = Név,Város; r2 = Város,Irsz\n" +
+                NOTATION +
+                "\n"
+                "Kezdő tabló:\n"
+                "    Név  Város  Irsz\n"
+                "r1  a    a      b1\n"
+                "r2  b2   a      a\n"
+                "\n"
+                "1. kör, 1. függőség (Város->Irsz), a bal oldalon egyező sorok: r1, r2\n"
+                "    Irsz: b1 -> a (r1)\n"
+                "    Név  Város  Irsz\n"
+                "r1  a    a      a*\n"
+                "r2  b2   a      a\n"
+                "\n"
+                "Végső tabló (2 kör; az utolsó már nem változtatott):\n"
+                "    Név  Város  Irsz\n"
+                "r1  a    a      a\n"
+                "r2  b2   a      a\n"
+                "\n"
+                "Eredmény: veszteségmentes\n" +
+                lossless_proof(1) +
+                "Kétrészes teszt: a két komponens közös attribútuma Város; {Város}⁺ =\n"
+                "    {Város,Irsz}, amely tartalmazza az r2 többi attribútumát (Irsz), tehát\n"
+                "    veszteségmentes.\n"
+                "\n"
+                "Függőségőrzés: igen\n"
+                "1. függőség (Város->Irsz): {Város} → {Város,Irsz} (r2); megvan.\n"
+                "Minden függőség következik a komponensekre vetített függőségekből.\n"
+                "\n"
+                "Kulcs: {Név,Város}\n"
+                "\n"
+                "Normálformák:\n"
+                "r1 = Név,Város: kulcs: {Név,Város}; BCNF.\n"
+                "r2 = Város,Irsz: kulcs: {Város}; BCNF.\n"
+                "\n"
+                "Minimális fedés: Város->Irsz\n"
+                "\n"
+                "BCNF-felbontás:\n"
+                "1. lépés: Név,Város,Irsz szétbontva a Város->Irsz mentén ({Város} nem\n"
+                "    szuperkulcs): Város,Irsz és Név,Város.\n"
+                "BCNF-eredmény: (1) Város,Irsz; (2) Név,Város; veszteségmentes, függőségőrző.\n"
+                "\n",
+         .output = "Név,Város\nVáros,Irsz\n\nVáros->Irsz\n\n\nvesztes\xC3\xA9gmentes"},
         // Files as students make them: the slips get hints that point the right way.
-        {"textbook_notation", io, "", "ABC\nCDE\n\nC->D\n", "-1;  => -1; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"C\" (az attribútumokat vessző választja "
-         "el: \"ABC\" helyett A,B,C?)\n",
-         1},
+        {.name = "textbook_notation",
+         .args = io,
+         .input = "ABC\nCDE\n\nC->D\n",
+         .out = "-1;  => -1; \n\n",
+         .err =
+             "lossless: in.txt:4: ismeretlen attribútum: \"C\" (az attribútumokat vessző választja "
+             "el: \"ABC\" helyett A,B,C?)\n",
+         .status = 1},
         // Textbook notation of exactly forty one-letter attributes: the hint shows it whole.
-        {"textbook_notation_of_forty_letters", io, "",
-         "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z,a,b,c,d,e,f,g,h,i,j,k,l,m,n\n\n"
-         "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn->A\n",
-         "-1;  => 1; \n\n",
-         "lossless: in.txt:3: ismeretlen attribútum: \"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn\" "
-         "(az attribútumokat vessző választja el: \"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn\" "
-         "helyett "
-         "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z,a,b,c,d,e,f,g,h,i,j,k,l,m,n?)\n",
-         1},
-        {"hyphen_in_a_name", io, "", "Név,E-mail\nE-mail,Cím\n\nE-mail->Cím\n", "-1;  => -1; \n\n",
-         warning(1, "az \"E-mail\" névben kötőjel áll: a függőségek bal oldalán a kötőjel a nyíl "
-                    "kezdete") +
+        {.name = "textbook_notation_of_forty_letters",
+         .args = io,
+         .input =
+             "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z,a,b,c,d,e,f,g,h,i,j,k,l,m,n\n\n"
+             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn->A\n",
+         .out = "-1;  => 1; \n\n",
+         .err =
+             "lossless: in.txt:3: ismeretlen attribútum: "
+             "\"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn\" "
+             "(az attribútumokat vessző választja el: \"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmn\" "
+             "helyett "
+             "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z,a,b,c,d,e,f,g,h,i,j,k,l,m,n?)\n",
+         .status = 1},
+        {.name = "hyphen_in_a_name",
+         .args = io,
+         .input = "Név,E-mail\nE-mail,Cím\n\nE-mail->Cím\n",
+         .out = "-1;  => -1; \n\n",
+         .err =
+             warning(1,
+                     "az \"E-mail\" névben kötőjel áll: a függőségek bal oldalán a kötőjel a nyíl "
+                     "kezdete") +
              "lossless: in.txt:4: ismeretlen attribútum: \"E\" (a bal oldalon a \"-\" a nyíl "
              "kezdete: kötőjeles név?)\n",
-         1},
-        {"arrow_without_its_gt", io, "", "A,B\nB,C\n\nB-C\n", "2;  => -1; \n\n",
-         warning(4, "a nyíl \"-\" jele után nem \">\" áll") +
-             "lossless: in.txt:4: ismeretlen attribútum: \"\" (hiányzik a \">\" a nyílból?)\n",
-         1},
+         .status = 1},
+        {.name = "arrow_without_its_gt",
+         .args = io,
+         .input = "A,B\nB,C\n\nB-C\n",
+         .out = "2;  => -1; \n\n",
+         .err = warning(4, "a nyíl \"-\" jele után nem \">\" áll") +
+                "lossless: in.txt:4: ismeretlen attribútum: \"\" (hiányzik a \">\" a nyílból?)\n",
+         .status = 1},
         // The arrow's second character is taken as it is: A-BC reads as A->C, with the warning.
-        {"arrow_without_its_gt_still_reads", io, "", "A,B\nB,C\n\nB-CC\n", "2;  => 3; \n\n",
-         warning(4, "a nyíl \"-\" jele után nem \">\" áll"), 0, "A,B\nB,C\n\nB-CC\n\n\n" + OK},
+        {.name = "arrow_without_its_gt_still_reads",
+         .args = io,
+         .input = "A,B\nB,C\n\nB-CC\n",
+         .out = "2;  => 3; \n\n",
+         .err = warning(4, "a nyíl \"-\" jele után nem \">\" áll"),
+         .output = "A,B\nB,C\n\nB-CC\n\n\n" + OK},
         // A side of nothing is warned of as one: there is no comma to blame.
-        {"empty_left_side", io, "", "A,B\nB,C\n\n->C\n", "-1;  => 3; \n\n",
-         warning(4, "üres a bal oldal") +
-             "lossless: in.txt:4: ismeretlen attribútum: \"\" (üres a bal oldal?)\n",
-         1},
-        {"empty_left_side_of_blanks", io, "", "A,B\nB,C\n\n ->C\n", "-1;  => 3; \n\n",
-         warning(4, "a \" \" név csak szóközből vagy tabulátorból áll") +
-             "lossless: in.txt:4: ismeretlen attribútum: \" \"\n",
-         1},
-        {"empty_line_before_the_components", io, "", "\nA,B\nB,C\n\nB->C\n", "\n",
-         NO_COMPONENT +
+        {.name = "empty_left_side",
+         .args = io,
+         .input = "A,B\nB,C\n\n->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err = warning(4, "üres a bal oldal") +
+                "lossless: in.txt:4: ismeretlen attribútum: \"\" (üres a bal oldal?)\n",
+         .status = 1},
+        {.name = "empty_left_side_of_blanks",
+         .args = io,
+         .input = "A,B\nB,C\n\n ->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err = warning(4, "a \" \" név csak szóközből vagy tabulátorból áll") +
+                "lossless: in.txt:4: ismeretlen attribútum: \" \"\n",
+         .status = 1},
+        {.name = "empty_line_before_the_components",
+         .args = io,
+         .input = "\nA,B\nB,C\n\nB->C\n",
+         .out = "\n",
+         .err =
+             NO_COMPONENT +
              "lossless: in.txt:2: a függőségből hiányzik a nyíl (->) (komponensnek látszik: üres "
              "sor áll előtte?)\n",
-         1},
-        {"empty_line_among_the_components", io, "", "A,B\n\nB,C\n\nB->C\n", "\n",
-         "lossless: in.txt:3: a függőségből hiányzik a nyíl (->) (komponensnek látszik: üres sor "
-         "áll előtte?)\n",
-         1},
+         .status = 1},
+        {.name = "empty_line_among_the_components",
+         .args = io,
+         .input = "A,B\n\nB,C\n\nB->C\n",
+         .out = "\n",
+         .err = "lossless: in.txt:3: a függőségből hiányzik a nyíl (->) (komponensnek látszik: "
+                "üres sor "
+                "áll előtte?)\n",
+         .status = 1},
         // A Ctrl-Z is a byte like any other, on Windows too: nothing after it is lost.
-        {"ctrl_z_in_a_line", io, "", "A,B\nB,C\n\x1a\nB->C\n", "\n",
-         warning(3, "a \"\\x1A\" névben vezérlőkarakter áll") +
+        {.name = "ctrl_z_in_a_line",
+         .args = io,
+         .input = "A,B\nB,C\n\x1a\nB->C\n",
+         .out = "\n",
+         .err =
+             warning(3, "a \"\\x1A\" névben vezérlőkarakter áll") +
              warning(4,
                      "a \"B->C\" sor komponens lett, nem függőség; hiányzik előtte az üres sor?") +
              NO_DEPENDENCY(4),
-         0, "A,B\nB,C\n\x1a\nB->C\n\n\n" + NOT_OK},
-        {"ctrl_z_after_the_dependencies", io, "", "A,B\nB,C\n\nB->C\n\n\x1a\n", OVERVIEW_ECHO, "",
-         0, "A,B\nB,C\n\nB->C\n\n\x1a\n\n\n" + OK},
+         .output = "A,B\nB,C\n\x1a\nB->C\n\n\n" + NOT_OK},
+        {.name = "ctrl_z_after_the_dependencies",
+         .args = io,
+         .input = "A,B\nB,C\n\nB->C\n\n\x1a\n",
+         .out = OVERVIEW_ECHO,
+         .output = "A,B\nB,C\n\nB->C\n\n\x1a\n\n\n" + OK},
         // Messages stay short: a name is cut after its 40th character.
-        {"name_of_100000_characters", io, "", repeat("x", 100000) + " ,B\nB,C\n\nB->C\n",
-         "2;  => 3; \n\n",
-         warning(1, "a \"" + repeat("x", 40) +
-                        "…\" név elején vagy végén szóköz vagy tabulátor áll "
-                        "(talán \"" +
-                        repeat("x", 40) + "…\"?)"),
-         0, repeat("x", 100000) + " ,B\nB,C\n\nB->C\n\n\n" + OK},
+        {.name = "name_of_100000_characters",
+         .args = io,
+         .input = repeat("x", 100000) + " ,B\nB,C\n\nB->C\n",
+         .out = "2;  => 3; \n\n",
+         .err = warning(1, "a \"" + repeat("x", 40) +
+                               "…\" név elején vagy végén szóköz vagy tabulátor áll "
+                               "(talán \"" +
+                               repeat("x", 40) + "…\"?)"),
+         .output = repeat("x", 100000) + " ,B\nB,C\n\nB->C\n\n\n" + OK},
         // At most 20 warnings, then their count.
-        {"twenty_warnings_at_most", io, "", OVERVIEW + "\n" + repeat("x->y\n", 25), OVERVIEW_ECHO,
-         [] {
-             std::string w;
-             for (int n = 6; n <= 25; n++)
-                 w += NOT_READ(n);
-             return w + "lossless: in.txt: további 5 figyelmeztetés elhagyva\n";
-         }(),
-         0, OVERVIEW + "\n" + repeat("x->y\n", 25) + "\n\n" + OK},
+        {.name = "twenty_warnings_at_most",
+         .args = io,
+         .input = OVERVIEW + "\n" + repeat("x->y\n", 25),
+         .out = OVERVIEW_ECHO,
+         .err =
+             [] {
+                 std::string w;
+                 for (int n = 6; n <= 25; n++)
+                     w += NOT_READ(n);
+                 return w + "lossless: in.txt: további 5 figyelmeztetés elhagyva\n";
+             }(),
+         .output = OVERVIEW + "\n" + repeat("x->y\n", 25) + "\n\n" + OK},
         // Past the warnings shown, a name that is no attribute: the count of the warnings left
         // out comes once, before the refusal.
-        {"warnings_left_out_then_an_unknown_name", io, "",
-         [] {
-             std::string text;
-             for (int n = 1; n <= 22; n++)
-                 text += "N" + std::to_string(n) + " ,B\n";
-             return text + "\nB->x\n";
-         }(),
-         "2;  => -1; \n\n",
-         [] {
-             std::string w;
-             for (int n = 1; n <= 20; n++)
-                 w += warning(n, "az \"N" + std::to_string(n) +
-                                     " \" név elején vagy végén szóköz vagy tabulátor áll (talán "
-                                     "\"N" +
-                                     std::to_string(n) + "\"?)");
-             return w + "lossless: in.txt: további 2 figyelmeztetés elhagyva\n"
-                        "lossless: in.txt:24: ismeretlen attribútum: \"x\"\n";
-         }(),
-         1, std::nullopt},
+        {.name = "warnings_left_out_then_an_unknown_name",
+         .args = io,
+         .input =
+             [] {
+                 std::string text;
+                 for (int n = 1; n <= 22; n++)
+                     text += "N" + std::to_string(n) + " ,B\n";
+                 return text + "\nB->x\n";
+             }(),
+         .out = "2;  => -1; \n\n",
+         .err =
+             [] {
+                 std::string w;
+                 for (int n = 1; n <= 20; n++)
+                     w += warning(n,
+                                  "az \"N" + std::to_string(n) +
+                                      " \" név elején vagy végén szóköz vagy tabulátor áll (talán "
+                                      "\"N" +
+                                      std::to_string(n) + "\"?)");
+                 return w + "lossless: in.txt: további 2 figyelmeztetés elhagyva\n"
+                            "lossless: in.txt:24: ismeretlen attribútum: \"x\"\n";
+             }(),
+         .status = 1},
         // A lone "-" is no name: no option either.
-        {"lone_hyphen",
-         {"-", "out.txt"},
-         "",
-         OVERVIEW,
-         "",
-         "lossless: ismeretlen kapcsoló: - (lásd: lossless --help)\n",
-         1,
-         std::nullopt},
+        {.name = "lone_hyphen",
+         .args = {"-", "out.txt"},
+         .input = OVERVIEW,
+         .err = "lossless: ismeretlen kapcsoló: - (lásd: lossless --help)\n",
+         .status = 1},
         // A quoted answer with CR LF: neither the quotes nor the CR are part of the name.
-        {"quoted_answers_with_cr_lf",
-         {},
-         "\"in.txt\"\r\n\"out.txt\"\r\n",
-         OVERVIEW,
-         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK},
+        {.name = "quoted_answers_with_cr_lf",
+         .in = "\"in.txt\"\r\n\"out.txt\"\r\n",
+         .input = OVERVIEW,
+         .out = "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK},
         // Answers piped from a file written on Windows end in CR LF: the CR is no part of a name.
-        {"answers_with_cr_lf",
-         {},
-         "in.txt\r\nout.txt\r\n",
-         OVERVIEW,
-         "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK},
+        {.name = "answers_with_cr_lf",
+         .in = "in.txt\r\nout.txt\r\n",
+         .input = OVERVIEW,
+         .out = "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK},
         // On Linux a single quote opens a quoted name as a double quote does; Windows names may
         // hold it, and its users quote with double quotes.
-        {"single_quoted_name_at_the_prompt",
-         {"in.txt"},
-         "'ki menet.txt'\n",
-         OVERVIEW,
-         "Output neve:\n" + OVERVIEW_ECHO,
-         "",
-         0,
-         OVERVIEW + "\n\n" + OK,
-         std::nullopt,
-         nullptr,
-         true,
-         std::nullopt,
-         "\"ki menet.txt\"\n",
-         "ki menet.txt"},
-        {"output_device_full",
-         {"in.txt", "/dev/full"},
-         "",
-         OVERVIEW,
-         OVERVIEW_ECHO,
-         "lossless: /dev/full: írási hiba\n",
-         1},
+        {.name = "single_quoted_name_at_the_prompt",
+         .args = {"in.txt"},
+         .in = "'ki menet.txt'\n",
+         .input = OVERVIEW,
+         .out = "Output neve:\n" + OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK,
+         .windows_in = "\"ki menet.txt\"\n",
+         .output_file = "ki menet.txt"},
+        {.name = "output_device_full",
+         .args = {"in.txt", "/dev/full"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO,
+         .err = "lossless: /dev/full: írási hiba\n",
+         .status = 1},
         // The slips students make that ended in a wrong verdict or a wrong hint. Schema notation:
         // R(A,B,C) names R(A and C), warned of, the verdict as read.
-        {"schema_notation",
-         {"in.txt", "out.txt"},
-         "",
-         "R(A,B,C)\nA,B\nB,C\n\nB->C\n",
-         "2;  => 5; \n\n",
-         warning(1, NOTATION_ADVICE + "A,B,C"),
-         0,
-         "R(A,B,C)\nA,B\nB,C\n\nB->C\n\n\n" + NOT_OK},
+        {.name = "schema_notation",
+         .args = {"in.txt", "out.txt"},
+         .input = "R(A,B,C)\nA,B\nB,C\n\nB->C\n",
+         .out = "2;  => 5; \n\n",
+         .err = warning(1, NOTATION_ADVICE + "A,B,C"),
+         .output = "R(A,B,C)\nA,B\nB,C\n\nB->C\n\n\n" + NOT_OK},
         // The notation's other forms, and the refusal of a name that it hid, with the line's
         // own names.
-        {"schema_notation_hides_a_name", io, "", "R(A,B,C)\n\nA->B\n", "-1;  => 2; \n\n",
-         warning(1, NOTATION_ADVICE + "A,B,C") +
-             "lossless: in.txt:3: ismeretlen attribútum: \"A\" (" + NOTATION_ADVICE + "A,B,C)\n",
-         1},
-        {"schema_notation_in_braces", io, "", "{A,B}\n{B,C}\n\nB->C\n", "-1;  => -1; \n\n",
-         warning(1, NOTATION_ADVICE + "A,B") + warning(2, NOTATION_ADVICE + "B,C") +
-             "lossless: in.txt:4: ismeretlen attribútum: \"B\" (" + NOTATION_ADVICE + "A,B)\n",
-         1},
-        {"schema_notation_named_components", io, "", "R1(A,B)\nR2(B,C)\n\nA->C\n",
-         "-1;  => -1; \n\n",
-         warning(1, NOTATION_ADVICE + "A,B") + warning(2, NOTATION_ADVICE + "B,C") +
-             "lossless: in.txt:4: ismeretlen attribútum: \"A\" (" + NOTATION_ADVICE + "A,B)\n",
-         1},
-        {"schema_notation_with_equals", io, "", "R1 = A,B\nR2 = B,C\n\nB->C\n", "2;  => 4; \n\n",
-         warning(1, NOTATION_ADVICE + "A,B") + warning(2, NOTATION_ADVICE + "B,C"), 0,
-         "R1 = A,B\nR2 = B,C\n\nB->C\n\n\n" + NOT_OK},
+        {.name = "schema_notation_hides_a_name",
+         .args = io,
+         .input = "R(A,B,C)\n\nA->B\n",
+         .out = "-1;  => 2; \n\n",
+         .err = warning(1, NOTATION_ADVICE + "A,B,C") +
+                "lossless: in.txt:3: ismeretlen attribútum: \"A\" (" + NOTATION_ADVICE + "A,B,C)\n",
+         .status = 1},
+        {.name = "schema_notation_in_braces",
+         .args = io,
+         .input = "{A,B}\n{B,C}\n\nB->C\n",
+         .out = "-1;  => -1; \n\n",
+         .err = warning(1, NOTATION_ADVICE + "A,B") + warning(2, NOTATION_ADVICE + "B,C") +
+                "lossless: in.txt:4: ismeretlen attribútum: \"B\" (" + NOTATION_ADVICE + "A,B)\n",
+         .status = 1},
+        {.name = "schema_notation_named_components",
+         .args = io,
+         .input = "R1(A,B)\nR2(B,C)\n\nA->C\n",
+         .out = "-1;  => -1; \n\n",
+         .err = warning(1, NOTATION_ADVICE + "A,B") + warning(2, NOTATION_ADVICE + "B,C") +
+                "lossless: in.txt:4: ismeretlen attribútum: \"A\" (" + NOTATION_ADVICE + "A,B)\n",
+         .status = 1},
+        {.name = "schema_notation_with_equals",
+         .args = io,
+         .input = "R1 = A,B\nR2 = B,C\n\nB->C\n",
+         .out = "2;  => 4; \n\n",
+         .err = warning(1, NOTATION_ADVICE + "A,B") + warning(2, NOTATION_ADVICE + "B,C"),
+         .output = "R1 = A,B\nR2 = B,C\n\nB->C\n\n\n" + NOT_OK},
         // A bracket that is no notation is warned of as before.
-        {"a_bracket_in_a_name", io, "", "A(x),B\nB,C\n\nB->C\n", "2;  => 3; \n\n",
-         warning(1, "az \"A(x)\" névben zárójel áll: a séma jelölését (R(…)) nem kell a fájlba "
-                    "írni, csak az attribútumokat"),
-         0, "A(x),B\nB,C\n\nB->C\n\n\n" + OK},
-        {"braces_in_a_dependency",
-         {"in.txt", "out.txt"},
-         "",
-         "A,B\nB,C\n\n{B}->C\n",
-         "-1;  => 3; \n\n",
-         warning(4, "a \"{B}\" névben zárójel áll: a séma jelölését (R(…)) nem kell a fájlba írni, "
+        {.name = "a_bracket_in_a_name",
+         .args = io,
+         .input = "A(x),B\nB,C\n\nB->C\n",
+         .out = "2;  => 3; \n\n",
+         .err =
+             warning(1, "az \"A(x)\" névben zárójel áll: a séma jelölését (R(…)) nem kell a fájlba "
+                        "írni, csak az attribútumokat"),
+         .output = "A(x),B\nB,C\n\nB->C\n\n\n" + OK},
+        {.name = "braces_in_a_dependency",
+         .args = {"in.txt", "out.txt"},
+         .input = "A,B\nB,C\n\n{B}->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err =
+             warning(
+                 4, "a \"{B}\" névben zárójel áll: a séma jelölését (R(…)) nem kell a fájlba írni, "
                     "csak az attribútumokat") +
              "lossless: in.txt:4: ismeretlen attribútum: \"{B}\"\n",
-         1},
+         .status = 1},
         // Textbook notation: ABC for A,B,C, where every letter is an attribute of one letter.
-        {"textbook_notation_on_a_side",
-         {"in.txt", "out.txt"},
-         "",
-         "A,B,C\nC,D\n\nABC->D\n",
-         "-1;  => 4; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"ABC\" (az attribútumokat vessző választja "
-         "el: \"ABC\" helyett A,B,C?)\n",
-         1},
+        {.name = "textbook_notation_on_a_side",
+         .args = {"in.txt", "out.txt"},
+         .input = "A,B,C\nC,D\n\nABC->D\n",
+         .out = "-1;  => 4; \n\n",
+         .err = "lossless: in.txt:4: ismeretlen attribútum: \"ABC\" (az attribútumokat vessző "
+                "választja "
+                "el: \"ABC\" helyett A,B,C?)\n",
+         .status = 1},
         // Another separator than the comma, in a component and on a side.
-        {"semicolon_in_a_component",
-         {"in.txt", "out.txt"},
-         "",
-         "A;B\nB,C\n\nA->C\n",
-         "-1;  => 3; \n\n",
-         warning(1, "az \"A;B\" névben pontosvessző áll: az attribútumokat vessző választja el") +
+        {.name = "semicolon_in_a_component",
+         .args = {"in.txt", "out.txt"},
+         .input = "A;B\nB,C\n\nA->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err =
+             warning(1,
+                     "az \"A;B\" névben pontosvessző áll: az attribútumokat vessző választja el") +
              "lossless: in.txt:4: ismeretlen attribútum: \"A\" (az attribútumokat vessző "
              "választja el: \"A;B\" helyett A,B?)\n",
-         1},
-        {"blank_between_two_names",
-         {"in.txt", "out.txt"},
-         "",
-         "A B\nA,C\n\nB->C\n",
-         "-1;  => 3; \n\n",
-         warning(1, "az \"A B\" névben szóköz áll: az attribútumokat vessző választja el") +
-             "lossless: in.txt:4: ismeretlen attribútum: \"B\" (az attribútumokat vessző "
-             "választja el: \"A B\" helyett A,B?)\n",
-         1},
-        {"semicolon_on_a_side",
-         {"in.txt", "out.txt"},
-         "",
-         "A,B\nB,C\n\nA;B->C\n",
-         "-1;  => 3; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"A;B\" (az attribútumokat vessző választja "
-         "el: \"A;B\" helyett A,B?)\n",
-         1},
-        {"empty_right_side",
-         {"in.txt", "out.txt"},
-         "",
-         "A,B\nB,C\n\nB->\n",
-         "2;  => -1; \n\n",
-         warning(4, "üres a jobb oldal") +
-             "lossless: in.txt:4: ismeretlen attribútum: \"\" (üres a jobb oldal?)\n",
-         1},
-        {"empty_right_side_of_two_names", io, "", "A,B\nB,C\n\nA,B->\n", "1; 2;  => -1; \n\n",
-         warning(4, "üres a jobb oldal") +
-             "lossless: in.txt:4: ismeretlen attribútum: \"\" (üres a jobb oldal?)\n",
-         1},
+         .status = 1},
+        {.name = "blank_between_two_names",
+         .args = {"in.txt", "out.txt"},
+         .input = "A B\nA,C\n\nB->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err = warning(1, "az \"A B\" névben szóköz áll: az attribútumokat vessző választja el") +
+                "lossless: in.txt:4: ismeretlen attribútum: \"B\" (az attribútumokat vessző "
+                "választja el: \"A B\" helyett A,B?)\n",
+         .status = 1},
+        {.name = "semicolon_on_a_side",
+         .args = {"in.txt", "out.txt"},
+         .input = "A,B\nB,C\n\nA;B->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err = "lossless: in.txt:4: ismeretlen attribútum: \"A;B\" (az attribútumokat vessző "
+                "választja "
+                "el: \"A;B\" helyett A,B?)\n",
+         .status = 1},
+        {.name = "empty_right_side",
+         .args = {"in.txt", "out.txt"},
+         .input = "A,B\nB,C\n\nB->\n",
+         .out = "2;  => -1; \n\n",
+         .err = warning(4, "üres a jobb oldal") +
+                "lossless: in.txt:4: ismeretlen attribútum: \"\" (üres a jobb oldal?)\n",
+         .status = 1},
+        {.name = "empty_right_side_of_two_names",
+         .args = io,
+         .input = "A,B\nB,C\n\nA,B->\n",
+         .out = "1; 2;  => -1; \n\n",
+         .err = warning(4, "üres a jobb oldal") +
+                "lossless: in.txt:4: ismeretlen attribútum: \"\" (üres a jobb oldal?)\n",
+         .status = 1},
         // A word processor's dash with a blank before the ">", named as it stands.
-        {"a_dash_and_a_blank_before_the_gt", io, "", "A,B\nB,C\n\nB – > C\n", "\n",
-         "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"– >\" áll; a nyíl egy "
-         "kötőjel és egy \">\"\n",
-         1},
-        {"a_dash_and_blanks_before_the_gt_in_the_code_page", io, "", "A,B\nB,C\n\nB \x97  > C\n",
-         "\n",
-         "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"—  >\" áll; a nyíl "
-         "egy kötőjel és egy \">\"\n",
-         1},
+        {.name = "a_dash_and_a_blank_before_the_gt",
+         .args = io,
+         .input = "A,B\nB,C\n\nB – > C\n",
+         .out = "\n",
+         .err = "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"– >\" áll; a "
+                "nyíl egy "
+                "kötőjel és egy \">\"\n",
+         .status = 1},
+        {.name = "a_dash_and_blanks_before_the_gt_in_the_code_page",
+         .args = io,
+         .input = "A,B\nB,C\n\nB \x97  > C\n",
+         .out = "\n",
+         .err = "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"—  >\" áll; a "
+                "nyíl "
+                "egy kötőjel és egy \">\"\n",
+         .status = 1},
         // Other arrows, named for what stands there.
-        {"the_echos_arrow",
-         {"in.txt", "out.txt"},
-         "",
-         "A,B\nB,C\n\nB=>C\n",
-         "\n",
-         "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"=>\" áll; a nyíl egy "
-         "kötőjel és egy \">\"\n",
-         1},
-        {"an_arrow_of_a_word_processor",
-         {"in.txt", "out.txt"},
-         "",
-         "A,B\nB,C\n\nB\u2192C\n",
-         "\n",
-         "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"→\" áll; a nyíl egy "
-         "kötőjel és egy \">\"\n",
-         1},
-        {"an_en_dash_in_windows_1250",
-         {"in.txt", "out.txt"},
-         "",
-         "A,B\nB,C\n\nB\x96>C\n",
-         "\n",
-         "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"–>\" áll; a nyíl egy "
-         "kötőjel és egy \">\"\n",
-         1},
+        {.name = "the_echos_arrow",
+         .args = {"in.txt", "out.txt"},
+         .input = "A,B\nB,C\n\nB=>C\n",
+         .out = "\n",
+         .err = "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"=>\" áll; a "
+                "nyíl egy "
+                "kötőjel és egy \">\"\n",
+         .status = 1},
+        {.name = "an_arrow_of_a_word_processor",
+         .args = {"in.txt", "out.txt"},
+         .input = "A,B\nB,C\n\nB\u2192C\n",
+         .out = "\n",
+         .err = "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"→\" áll; a "
+                "nyíl egy "
+                "kötőjel és egy \">\"\n",
+         .status = 1},
+        {.name = "an_en_dash_in_windows_1250",
+         .args = {"in.txt", "out.txt"},
+         .input = "A,B\nB,C\n\nB\x96>C\n",
+         .out = "\n",
+         .err = "lossless: in.txt:4: a függőségből hiányzik a nyíl (->): a sorban \"–>\" áll; a "
+                "nyíl egy "
+                "kötőjel és egy \">\"\n",
+         .status = 1},
         // Invisible characters, shown by their code points.
-        {"no_break_space_in_a_name",
-         {"in.txt", "out.txt"},
-         "",
-         "A,B\u00A0\nB,C\n\nB\u00A0->C\n",
-         "2;  => 4; \n\n",
-         warning(1, "a \"B\\u00A0\" névben láthatatlan karakter áll (U+00A0, nem törő szóköz)") +
+        {.name = "no_break_space_in_a_name",
+         .args = {"in.txt", "out.txt"},
+         .input = "A,B\u00A0\nB,C\n\nB\u00A0->C\n",
+         .out = "2;  => 4; \n\n",
+         .err =
+             warning(1,
+                     "a \"B\\u00A0\" névben láthatatlan karakter áll (U+00A0, nem törő szóköz)") +
              warning(4, "a \"B\\u00A0\" névben láthatatlan karakter áll (U+00A0, nem törő szóköz)"),
-         0,
-         "A,B\u00A0\nB,C\n\nB\u00A0->C\n\n\n" + NOT_OK_UTF8},
-        {"zero_width_space_in_a_dependency",
-         {"in.txt", "out.txt"},
-         "",
-         "A,B\nB,C\n\nB\u200B->C\n",
-         "-1;  => 3; \n\n",
-         warning(4, "a \"B\\u200B\" névben láthatatlan karakter áll (U+200B, nulla szélességű "
-                    "szóköz)") +
+         .output = "A,B\u00A0\nB,C\n\nB\u00A0->C\n\n\n" + NOT_OK_UTF8},
+        {.name = "zero_width_space_in_a_dependency",
+         .args = {"in.txt", "out.txt"},
+         .input = "A,B\nB,C\n\nB\u200B->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err =
+             warning(4, "a \"B\\u200B\" névben láthatatlan karakter áll (U+200B, nulla szélességű "
+                        "szóköz)") +
              "lossless: in.txt:4: ismeretlen attribútum: \"B\\u200B\" (talán \"B\"?)\n",
-         1},
-        {"byte_order_mark_inside",
-         {"in.txt", "out.txt"},
-         "",
-         "A,B\nB,C\n\nX\uFEFF->C\n",
-         "-1;  => 3; \n\n",
-         warning(4, "az \"X\\uFEFF\" névben láthatatlan karakter áll (U+FEFF, bájtsorrend-jel)") +
+         .status = 1},
+        {.name = "byte_order_mark_inside",
+         .args = {"in.txt", "out.txt"},
+         .input = "A,B\nB,C\n\nX\uFEFF->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err =
+             warning(4,
+                     "az \"X\\uFEFF\" névben láthatatlan karakter áll (U+FEFF, bájtsorrend-jel)") +
              "lossless: in.txt:4: ismeretlen attribútum: \"X\\uFEFF\" (láthatatlan karakter: "
              "U+FEFF?)\n",
-         1},
+         .status = 1},
         // A blank after a comma went into a name, which then stands without it.
-        {"blank_after_a_comma",
-         {"in.txt", "out.txt"},
-         "",
-         "A, B\nA,C\n\nB->C\n",
-         "-1;  => 3; \n\n",
-         warning(1, "a \" B\" név elején vagy végén szóköz vagy tabulátor áll (talán \"B\"?)") +
+        {.name = "blank_after_a_comma",
+         .args = {"in.txt", "out.txt"},
+         .input = "A, B\nA,C\n\nB->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err =
+             warning(1, "a \" B\" név elején vagy végén szóköz vagy tabulátor áll (talán \"B\"?)") +
              "lossless: in.txt:4: ismeretlen attribútum: \"B\" (talán \" B\"? a komponens "
              "sorában a vessző után szóköz áll)\n",
-         1},
+         .status = 1},
         // The lines after the dependencies are looked over where no copy follows too: a name is
         // unknown, or the output can't be written.
-        {"tail_of_a_refused_run",
-         {"in.txt", "out.txt"},
-         "",
-         "A,B\nB,C\n\nB->X\n\nA->C\n",
-         "2;  => -1; \n\n",
-         NOT_READ(6) + "lossless: in.txt:4: ismeretlen attribútum: \"X\"\n",
-         1},
-        {"tail_of_an_output_that_cant_be_written",
-         {"in.txt", "nope/out.txt"},
-         "",
-         OVERVIEW + "\nA->C\n",
-         OVERVIEW_ECHO,
-         NOT_READ(6) + "lossless: nope/out.txt: nem nyitható meg írásra\n",
-         1},
+        {.name = "tail_of_a_refused_run",
+         .args = {"in.txt", "out.txt"},
+         .input = "A,B\nB,C\n\nB->X\n\nA->C\n",
+         .out = "2;  => -1; \n\n",
+         .err = NOT_READ(6) + "lossless: in.txt:4: ismeretlen attribútum: \"X\"\n",
+         .status = 1},
+        {.name = "tail_of_an_output_that_cant_be_written",
+         .args = {"in.txt", "nope/out.txt"},
+         .input = OVERVIEW + "\nA->C\n",
+         .out = OVERVIEW_ECHO,
+         .err = NOT_READ(6) + "lossless: nope/out.txt: nem nyitható meg írásra\n",
+         .status = 1},
         // A letter-case difference and an extension added, together.
         // A name of two dots: adat.2024.txt is no extension added to adat, nor adat.txt.
-        {"two_dots_no_extension_added",
-         {"adat", "out.txt"},
-         "",
-         OVERVIEW,
-         "",
-         "lossless: adat: nem nyitható meg olvasásra\n",
-         1,
-         {},
-         {},
-         copy_input_to<TWO_DOTS>},
-        {"case_and_extension_apart",
-         {"feladat3", "out.txt"},
-         "",
-         OVERVIEW,
-         "",
-         "lossless: feladat3: nem nyitható meg olvasásra (talán: \"Feladat3.txt\"?)\n",
-         1,
-         {},
-         {},
-         copy_input_to<FELADAT3>},
+        {.name = "two_dots_no_extension_added",
+         .args = {"adat", "out.txt"},
+         .input = OVERVIEW,
+         .err = "lossless: adat: nem nyitható meg olvasásra\n",
+         .status = 1,
+         .prepare = copy_input_to<TWO_DOTS>},
+        {.name = "case_and_extension_apart",
+         .args = {"feladat3", "out.txt"},
+         .input = OVERVIEW,
+         .err = "lossless: feladat3: nem nyitható meg olvasásra (talán: \"Feladat3.txt\"?)\n",
+         .status = 1,
+         .prepare = copy_input_to<FELADAT3>},
     };
     return table;
 }
@@ -2292,13 +2329,13 @@ TEST(Examples, RunToTheVerdictInTheirNames)
 // The page that --html writes: where it goes, what the console says of it, and its bytes, which
 // are the same from every build but for the line ends. A golden page is in tests/pages.
 struct PageRow {
-    const char *name;
-    std::vector<std::string> args;
-    std::string input; // the bytes of in.txt
-    std::string out;   // standard output, the pause's message left out
-    std::string err;   // standard error
-    int status;
-    const char *page;                               // the page's file, or null: no page anywhere
+    const char *name = "";
+    std::vector<std::string> args = {};
+    std::string input = ""; // the bytes of in.txt
+    std::string out = "";   // standard output, the pause's message left out
+    std::string err = "";   // standard error
+    int status = 0;
+    const char *page = nullptr;                     // the page's file, or null: no page anywhere
     const char *golden = nullptr;                   // its bytes in tests/pages, where checked
     void (*prepare)(const fs::path &dir) = nullptr; // more files for the case
 };
@@ -2325,101 +2362,83 @@ std::string page_named(const std::string &out, const fs::path &dir)
 const std::vector<PageRow> &page_rows()
 {
     static const std::vector<PageRow> table = {
-        {"beside_the_output",
-         {"--html", "in.txt", "out.txt"},
-         OVERVIEW,
-         OVERVIEW_ECHO + AT_THE_PAGE + "out.html\n",
-         "",
-         0,
-         "out.html",
-         "overview.html"},
-        {"after_the_trace",
-         {"-t", "--html", "in.txt", "out.txt"},
-         OVERVIEW,
-         OVERVIEW_ECHO + OVERVIEW_TRACE + AT_THE_PAGE + "out.html\n",
-         "",
-         0,
-         "out.html",
-         "overview.html"},
-        {"options_in_either_order",
-         {"--html", "--tablo", "in.txt", "out.txt"},
-         OVERVIEW,
-         OVERVIEW_ECHO + OVERVIEW_TRACE + AT_THE_PAGE + "out.html\n",
-         "",
-         0,
-         "out.html",
-         "overview.html"},
-        {"output_without_an_extension",
-         {"--html", "in.txt", "ki"},
-         OVERVIEW,
-         OVERVIEW_ECHO + AT_THE_PAGE + "ki.html\n",
-         "",
-         0,
-         "ki.html"},
-        {"output_ending_in_html",
-         {"--html", "in.txt", "ki.html"},
-         OVERVIEW,
-         OVERVIEW_ECHO + AT_THE_PAGE + "ki.html.html\n",
-         "",
-         0,
-         "ki.html.html"},
+        {.name = "beside_the_output",
+         .args = {"--html", "in.txt", "out.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO + AT_THE_PAGE + "out.html\n",
+         .page = "out.html",
+         .golden = "overview.html"},
+        {.name = "after_the_trace",
+         .args = {"-t", "--html", "in.txt", "out.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO + OVERVIEW_TRACE + AT_THE_PAGE + "out.html\n",
+         .page = "out.html",
+         .golden = "overview.html"},
+        {.name = "options_in_either_order",
+         .args = {"--html", "--tablo", "in.txt", "out.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO + OVERVIEW_TRACE + AT_THE_PAGE + "out.html\n",
+         .page = "out.html",
+         .golden = "overview.html"},
+        {.name = "output_without_an_extension",
+         .args = {"--html", "in.txt", "ki"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO + AT_THE_PAGE + "ki.html\n",
+         .page = "ki.html"},
+        {.name = "output_ending_in_html",
+         .args = {"--html", "in.txt", "ki.html"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO + AT_THE_PAGE + "ki.html.html\n",
+         .page = "ki.html.html"},
         // The page would be the input file itself; in.txt is only the output here.
-        {"page_name_of_the_input",
-         {"--html", "in.html", "in.txt"},
-         OVERVIEW,
-         OVERVIEW_ECHO + AT_THE_PAGE + "in.txt.html\n",
-         "",
-         0,
-         "in.txt.html",
-         nullptr,
-         [](const fs::path &d) { fs::copy_file(d / "in.txt", d / "in.html"); }},
-        {"replaces_an_old_page",
-         {"--html", "in.txt", "out.txt"},
-         OVERVIEW,
-         OVERVIEW_ECHO + AT_THE_PAGE + "out.html\n",
-         "",
-         0,
-         "out.html",
-         "overview.html",
-         [](const fs::path &d) { spit(d / "out.html", "old page"); }},
+        {.name = "page_name_of_the_input",
+         .args = {"--html", "in.html", "in.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO + AT_THE_PAGE + "in.txt.html\n",
+         .page = "in.txt.html",
+         .prepare = [](const fs::path &d) { fs::copy_file(d / "in.txt", d / "in.html"); }},
+        {.name = "replaces_an_old_page",
+         .args = {"--html", "in.txt", "out.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO + AT_THE_PAGE + "out.html\n",
+         .page = "out.html",
+         .golden = "overview.html",
+         .prepare = [](const fs::path &d) { spit(d / "out.html", "old page"); }},
         // Ullman's example: five steps, one of them changing cells outside its group.
-        {"steps_and_preservation",
-         {"--html", "in.txt", "out.txt"},
-         "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n",
-         "1;  => 5; \n3;  => 5; \n5;  => 2; \n2; 4;  => 5; \n5; 4;  => 1; \n\n" + AT_THE_PAGE +
-             "out.html\n",
-         "",
-         0,
-         "out.html",
-         "ullman.html"},
+        {.name = "steps_and_preservation",
+         .args = {"--html", "in.txt", "out.txt"},
+         .input = "A,D\nA,B\nB,E\nC,D,E\nA,E\n\nA->C\nB->C\nC->D\nD,E->C\nC,E->A\n",
+         .out = "1;  => 5; \n3;  => 5; \n5;  => 2; \n2; 4;  => 5; \n5; 4;  => 1; \n\n" +
+                AT_THE_PAGE + "out.html\n",
+         .page = "out.html",
+         .golden = "ullman.html"},
         // Names are text on the page, never markup.
-        {"names_that_look_like_markup",
-         {"--html", "in.txt", "out.txt"},
-         "<script>alert(1)</script>,A&B\nA&B,\"C\"\n\nA&B->\"C\"\n",
-         "2;  => 3; \n\n" + AT_THE_PAGE + "out.html\n",
-         "lossless: in.txt:1: figyelmeztetés: a \"<script>alert(1)</script>\" névben zárójel áll: "
-         "a "
-         "séma jelölését (R(…)) nem kell a fájlba írni, csak az attribútumokat\n",
-         0,
-         "out.html",
-         "markup.html"},
-        {"refused_run_writes_no_page",
-         {"--html", "in.txt", "out.txt"},
-         "A,B\nB,C\n\nb->C\n",
-         "-1;  => 3; \n\n",
-         "lossless: in.txt:4: ismeretlen attribútum: \"b\" (talán \"B\"?)\n",
-         1,
-         nullptr},
+        {.name = "names_that_look_like_markup",
+         .args = {"--html", "in.txt", "out.txt"},
+         .input = "<script>alert(1)</script>,A&B\nA&B,\"C\"\n\nA&B->\"C\"\n",
+         .out = "2;  => 3; \n\n" + AT_THE_PAGE + "out.html\n",
+         .err = "lossless: in.txt:1: figyelmeztetés: a \"<script>alert(1)</script>\" névben "
+                "zárójel áll: "
+                "a "
+                "séma jelölését (R(…)) nem kell a fájlba írni, csak az attribútumokat\n",
+         .page = "out.html",
+         .golden = "markup.html"},
+        {.name = "refused_run_writes_no_page",
+         .args = {"--html", "in.txt", "out.txt"},
+         .input = "A,B\nB,C\n\nb->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err = "lossless: in.txt:4: ismeretlen attribútum: \"b\" (talán \"B\"?)\n",
+         .status = 1,
+         .page = nullptr},
         // Neither file is written when the page can't be.
-        {"page_that_cant_be_written",
-         {"--html", "in.txt", "out.txt"},
-         OVERVIEW,
-         OVERVIEW_ECHO,
-         "lossless: out.html: nem nyitható meg írásra\n",
-         1,
-         nullptr,
-         nullptr,
-         [](const fs::path &d) { fs::create_directory(d / "out.html"); }},
+        {.name = "page_that_cant_be_written",
+         .args = {"--html", "in.txt", "out.txt"},
+         .input = OVERVIEW,
+         .out = OVERVIEW_ECHO,
+         .err = "lossless: out.html: nem nyitható meg írásra\n",
+         .status = 1,
+         .page = nullptr,
+         .prepare = [](const fs::path &d) { fs::create_directory(d / "out.html"); }},
     };
     return table;
 }
