@@ -39,6 +39,34 @@ struct Sides {
     }
 };
 
+int closure_passes(const Attrs *lhs, const Attrs *rhs, size_t n, Attrs &x, Attrs goal, size_t skip,
+                   long long &looks)
+{
+    // Each pass over the dependencies adds what their left sides, now within x, imply; a pass
+    // that adds nothing ends it, after at most one pass an attribute. A dependency that has
+    // added its right side has nothing more to add, and is not looked at again.
+    static std::vector<size_t> waiting;
+    waiting.clear();
+    for (size_t d = 0; d < n; d++)
+        if (d != skip)
+            waiting.push_back(d);
+    int passes = 0;
+    for (bool grew = true; grew && (goal & ~x) != 0; passes++) {
+        grew = false;
+        size_t kept = 0;
+        for (size_t d : waiting) {
+            looks++;
+            if ((lhs[d] & ~x) == 0) {
+                grew = grew || (rhs[d] & ~x) != 0;
+                x |= rhs[d];
+            } else
+                waiting[kept++] = d;
+        }
+        waiting.resize(kept);
+    }
+    return passes;
+}
+
 // closure_by: x's closure under the dependencies of sides
 static Attrs closure_by(Sides &sides, Attrs x)
 {
@@ -47,24 +75,10 @@ static Attrs closure_by(Sides &sides, Attrs x)
     if (sides.taken[slot] == x)
         return sides.closed[slot];
     sides.taken[slot] = x;
-    Attrs &closed = sides.closed[slot];
-    // Each pass over the dependencies adds what their left sides, now within x, imply; a pass
-    // that adds nothing ends it, after at most one pass an attribute. A dependency that has
-    // added its right side has nothing more to add, and is not looked at again.
-    uint64_t waiting = (uint64_t(1) << fd_count) - 1; // fd_count is at most 51
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (uint64_t ds = waiting; ds != 0; ds &= ds - 1) {
-            int d = __builtin_ctzll(ds);
-            sides.looks++;
-            if ((sides.lhs[d] & ~x) == 0) {
-                grew = grew || (sides.rhs[d] & ~x) != 0;
-                x |= sides.rhs[d];
-                waiting &= ~(uint64_t(1) << d);
-            }
-        }
-    }
-    return closed = x;
+    // Bit 0 is no column: the closure goes on until it stops growing.
+    closure_passes(sides.lhs, sides.rhs, static_cast<size_t>(fd_count), x, 1, SIZE_MAX,
+                   sides.looks);
+    return sides.closed[slot] = x;
 }
 
 // closure: x's closure under the dependencies of the file

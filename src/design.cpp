@@ -374,20 +374,15 @@ Form normal_form(Attrs s)
     return f;
 }
 
-// follows: dependency i of the cover follows from the others
-static bool follows(const std::vector<std::pair<Attrs, int>> &cover, size_t i)
+// follows: dependency i of the cover, its sides in lhs and rhs, follows from the others
+static bool follows(const std::vector<Attrs> &lhs, const std::vector<Attrs> &rhs, size_t i)
 {
-    Attrs x = cover[i].first;
-    for (bool grew = true; grew && (x >> cover[i].second & 1) == 0;) {
-        grew = false;
-        other_work += static_cast<long long>(cover.size());
-        for (size_t j = 0; j < cover.size(); j++)
-            if (j != i && (cover[j].first & ~x) == 0 && (x >> cover[j].second & 1) == 0) {
-                x |= bit(cover[j].second);
-                grew = true;
-            }
-    }
-    return (x >> cover[i].second & 1) != 0;
+    // A pass costs a look at every dependency of the cover.
+    Attrs x = lhs[i];
+    long long looks = 0;
+    int passes = closure_passes(lhs.data(), rhs.data(), lhs.size(), x, rhs[i], i, looks);
+    other_work += static_cast<long long>(passes) * static_cast<long long>(lhs.size());
+    return (rhs[i] & ~x) == 0;
 }
 
 // minimal_cover: the minimal cover of the file's dependencies into e; false where the budget
@@ -415,10 +410,18 @@ static bool minimal_cover(Exam &e)
     if (over())
         return false;
     // Dependencies that follow from the rest dropped, from the first.
+    std::vector<Attrs> lhs, rhs;
+    for (const auto &[x, a] : cover) {
+        lhs.push_back(x);
+        rhs.push_back(bit(a));
+    }
     for (size_t i = 0; i < cover.size() && !over();) {
-        if (follows(cover, i)) {
-            cover.erase(cover.begin() + static_cast<long>(i));
-            e.cover_from.erase(e.cover_from.begin() + static_cast<long>(i));
+        if (follows(lhs, rhs, i)) {
+            long at = static_cast<long>(i);
+            cover.erase(cover.begin() + at);
+            e.cover_from.erase(e.cover_from.begin() + at);
+            lhs.erase(lhs.begin() + at);
+            rhs.erase(rhs.begin() + at);
         } else
             i++;
     }

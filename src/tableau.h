@@ -181,9 +181,14 @@ int lossless();                 // 1 when some row holds only "0", else 0
 int vm_e();                     // chases the tableau read: 1 lossless, 0 not lossless
 
 // closure.cpp
-using Attrs = uint64_t;               // a set of attribute columns, bit c for column c
-Attrs side_set(const int *list);      // the columns of a column list as a set
-Attrs component(int r);               // the attributes of component row r
+using Attrs = uint64_t;          // a set of attribute columns, bit c for column c
+Attrs side_set(const int *list); // the columns of a column list as a set
+Attrs component(int r);          // the attributes of component row r
+int closure_passes(const Attrs *lhs, const Attrs *rhs, size_t n, Attrs &x, Attrs goal, size_t skip,
+                   long long &looks); // x grown to its closure under the dependencies lhs[d] ->
+                                      // rhs[d] but the one numbered skip, or until it holds goal;
+                                      // each dependency looked at counted in looks; returns the
+                                      // passes over them
 Attrs closure(Attrs x);               // x's closure under the file's dependencies
 bool preserved(int d);                // the projections imply dependency d
 bool all_preserved();                 // the projections imply every dependency
