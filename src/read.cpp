@@ -249,7 +249,7 @@ static std::string visible(std::string_view name)
 // quoted_name: a name from the file in quotes, with its article: "az \"E-mail\""
 static std::string quoted_name(std::string_view name)
 {
-    std::string text = shown(name);
+    std::string text = named(name);
     return article(text) + " \"" + text + "\"";
 }
 
@@ -265,7 +265,7 @@ std::string name_slip(std::string_view name)
         return quoted + " csak szóközből vagy tabulátorból áll";
     if (blank(name.front()) || blank(name.back()))
         return quoted + " elején vagy végén szóköz vagy tabulátor áll (talán \"" +
-               shown(trimmed(name)) + "\"?)";
+               named(trimmed(name)) + "\"?)";
     if (has_control(name))
         return quoted + "ben vezérlőkarakter áll";
     std::string hidden = invisible(name);
@@ -340,23 +340,27 @@ static int split(const std::string &line, std::string *names)
     }
 }
 
-// parts: the names that name splits into at semicolons, blanks and tabs, where it holds two or
-// more; else name alone
-static std::vector<std::string_view> parts(std::string_view name)
+// The separators that a name may hold where another separator than the comma was meant.
+static const ByteSet SEPARATORS("; \t");
+
+// next_part: the part of name at or after at that its separators bound, at moved past it; empty
+// where no part is left
+static std::string_view next_part(std::string_view name, size_t &at)
 {
-    static const ByteSet separators("; \t");
-    if (!holds(name, separators))
-        return {name};
-    std::vector<std::string_view> all;
-    size_t start = 0;
-    for (size_t i = 0; i <= name.size(); i++) {
-        if (i < name.size() && !separators.has[static_cast<unsigned char>(name[i])])
-            continue;
-        if (i > start)
-            all.push_back(name.substr(start, i - start));
-        start = i + 1;
-    }
-    return all.size() > 1 ? all : std::vector<std::string_view>{name};
+    while (at < name.size() && SEPARATORS.has[static_cast<unsigned char>(name[at])])
+        at++;
+    size_t start = at;
+    while (at < name.size() && !SEPARATORS.has[static_cast<unsigned char>(name[at])])
+        at++;
+    return name.substr(start, at - start);
+}
+
+// has_parts: name splits into two parts or more at semicolons, blanks and tabs: its first
+// separator after a part decides, whatever the length of the rest
+static bool has_parts(std::string_view name)
+{
+    size_t at = 0;
+    return !next_part(name, at).empty() && !next_part(name, at).empty();
 }
 
 /* A component line written in a schema's notation, as textbooks write a schema: R(A,B,C),
@@ -443,7 +447,7 @@ static void warn_component(int r, const std::string &line, const std::string *na
         slip = name_slip(names[l]);
     // A semicolon or a blank between two names: another separator than the comma.
     for (int l = 0; slip.empty() && l < n; l++)
-        if (parts(names[l]).size() > 1)
+        if (has_parts(names[l]))
             slip = quoted_name(names[l]) + " névben " +
                    (names[l].find(';') != std::string::npos ? "pontosvessző" : "szóköz") +
                    " áll: az attribútumokat vessző választja el";
@@ -569,9 +573,33 @@ static std::string separated(std::string_view name, const std::vector<std::strin
 {
     std::string names;
     for (std::string_view part : split)
-        names += (names.empty() ? "" : ",") + shown(part);
-    return " (az attribútumokat vessző választja el: \"" + shown(name) + "\" helyett " + names +
+        names += (names.empty() ? "" : ",") + named(part);
+    return " (az attribútumokat vessző választja el: \"" + named(name) + "\" helyett " + names +
            "?)";
+}
+
+const size_t PARTS_SHOWN = 5; // the parts of a name that a hint lists, at most
+
+// parts_separated: the hint that a name was meant as its parts; where known is set, only where
+// every one of them is an attribute, else empty. The first PARTS_SHOWN are listed, the rest
+// counted.
+static std::string parts_separated(std::string_view name, bool known)
+{
+    std::vector<std::string_view> shown_parts;
+    size_t count = 0;
+    for (size_t at = 0;;) {
+        std::string_view part = next_part(name, at);
+        if (part.empty())
+            break;
+        if (known && column_of(part) == 0)
+            return "";
+        if (count++ < PARTS_SHOWN)
+            shown_parts.push_back(part);
+    }
+    std::string hint = separated(name, shown_parts);
+    if (count > PARTS_SHOWN)
+        hint.insert(hint.size() - 2, " … és még " + std::to_string(count - PARTS_SHOWN) + " rész");
+    return hint;
 }
 
 // all_known: true when every one of names is an attribute
@@ -596,8 +624,7 @@ static std::string joined_letters(std::string_view name)
         size_t n = letter_count(attr, NAME_CUT);
         if (n < 2 || n > NAME_CUT || attr.find(name) == std::string::npos)
             continue;
-        std::vector<std::string_view> split = parts(attr);
-        return separated(attr, split.size() > 1 ? split : letters_of(attr));
+        return has_parts(attr) ? parts_separated(attr, false) : separated(attr, letters_of(attr));
     }
     return "";
 }
@@ -614,7 +641,7 @@ static std::string other_case(std::string_view name)
         const std::string &attr = tabla[0][c];
         if (attr.size() <= 4 * NAME_CUT &&
             code_points(decoded(attr, std::string::npos), true) == folded)
-            return " (talán \"" + shown(attr) + "\"?)";
+            return " (talán \"" + named(attr) + "\"?)";
     }
     return "";
 }
@@ -640,7 +667,7 @@ static std::string hint(std::string_view name, bool past_end, bool whole_left, b
         return " (két vessző egymás után?)";
     std::string hidden = invisible(name);
     if (!hidden.empty() && column_of(visible(name)) != 0)
-        return " (talán \"" + shown(visible(name)) + "\"?)";
+        return " (talán \"" + named(visible(name)) + "\"?)";
     if (!hidden.empty())
         return " (láthatatlan karakter: " + hidden.substr(0, hidden.find(',')) + "?)";
     for (int c = 1; c < oszlm; c++) {
@@ -649,12 +676,14 @@ static std::string hint(std::string_view name, bool past_end, bool whole_left, b
             continue;
         // A blank after a comma of the component line went into the name.
         bool after_comma = blank(attr.front()) && !blank(name.front());
-        return " (talán \"" + shown(attr) + "\"?" +
+        return " (talán \"" + named(attr) + "\"?" +
                (after_comma ? " a komponens sorában a vessző után szóköz áll" : "") + ")";
     }
-    std::vector<std::string_view> split = parts(name);
-    if (split.size() > 1 && all_known(split))
-        return separated(name, split);
+    if (has_parts(name)) {
+        std::string parted = parts_separated(name, true);
+        if (!parted.empty())
+            return parted;
+    }
     std::string notation = notation_hint(name);
     if (!notation.empty())
         return notation;
@@ -877,14 +906,16 @@ bool read_deps()
     return true;
 }
 
-// distinct: copies the columns of list into set, each once, in order, ended by 0
+// distinct: copies the columns of list into set, each once, in order, ended by 0; a name that
+// is no attribute (-1), which refuses the run, is left out
 static void distinct(const int *list, int *set)
 {
     bool seen[COLS] = {};
     int n = 0;
     for (int i = 0; list[i] != 0; i++) {
-        if (!seen[list[i]])
-            set[n++] = list[i];
+        if (list[i] < 0 || seen[list[i]])
+            continue;
+        set[n++] = list[i];
         seen[list[i]] = true;
     }
     set[n] = 0;
@@ -923,7 +954,7 @@ bool names_known()
     if (unknown_line == 0)
         return true;
     hiba(inp_name, unknown_line,
-         "ismeretlen attribútum: \"" + shown(unknown_name) + "\"" + unknown_hint);
+         "ismeretlen attribútum: \"" + named(unknown_name) + "\"" + unknown_hint);
     return false;
 }
 

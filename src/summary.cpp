@@ -4,6 +4,7 @@
 // written, and the console never waits.
 #include "tableau.h"
 
+#include <cstring>
 #include <iostream>
 #include <sstream>
 
@@ -21,6 +22,21 @@ static std::string csv(std::string field)
     return quoted + "\"";
 }
 
+const size_t REFUSAL_FIELD = 200; // the bytes of a refusal's field, at most
+
+// refusal_field: the run's refusal, cut where it is longer than its field at a character's start,
+// with a … in place of the rest
+static std::string refusal_field()
+{
+    std::string text = last_refusal();
+    if (text.size() <= REFUSAL_FIELD)
+        return text;
+    size_t cut = REFUSAL_FIELD - std::strlen("…");
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        cut--;
+    return text.substr(0, cut) + "…";
+}
+
 std::string summary_line(const std::filesystem::path &file, const std::string &label, bool &refused)
 {
     fresh_run();
@@ -36,7 +52,7 @@ std::string summary_line(const std::filesystem::path &file, const std::string &l
     std::string line = csv(label) + ";";
     if (verdict < 0) {
         refused = true;
-        line += ";;;;;" + std::to_string(warnings_given()) + ";" + csv(last_refusal());
+        line += ";;;;;" + std::to_string(warnings_given()) + ";" + csv(refusal_field());
     } else {
         line += std::string(verdict == 1 ? "igen" : "nem") + ";" +
                 (all_preserved() ? "igen" : "nem") + ";" + std::to_string(sorm - 1) + ";" +

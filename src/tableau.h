@@ -88,6 +88,8 @@ extern const Invisible INVISIBLES[3]; // the no-break space (first), the zero-wi
 const Invisible *invisible_char(std::string_view text); // the one that text starts with, or null
 std::string shown(std::string_view name); // a name from the file as UTF-8, control characters
                                           // written out as \t, \0, \xNN, cut after NAME_CUT
+std::string named(std::string_view name); // the same for a message: where it is cut, the … is
+                                          // followed by the name's length, "(1048576 bájt)"
 std::string decoded(std::string_view text, size_t most); // the same, cut after most
 std::string article(std::string_view word); // "az" or "a", as the word (a name, a symbol, a
                                             // number, a set) is read aloud

@@ -194,7 +194,8 @@ static std::string shown_code(const Invisible &v)
 // written_out: name as UTF-8, control characters written out as \t, \0, \xNN, and so a byte
 // that is no character of its encoding, UTF-8 where utf8 says so when asked (only for a byte
 // above 0x7F), else the single-byte code page; after most characters a … instead of the rest
-static std::string written_out(std::string_view name, size_t most, bool (*utf8)())
+static std::string written_out(std::string_view name, size_t most, bool (*utf8)(),
+                               bool *cut = nullptr)
 {
     static const char hex[] = "0123456789ABCDEF";
     std::string text;
@@ -203,6 +204,8 @@ static std::string written_out(std::string_view name, size_t most, bool (*utf8)(
     for (size_t count = 0; p < end; count++) {
         if (count == most) {
             text += "…";
+            if (cut != nullptr)
+                *cut = true;
             break;
         }
         unsigned char ch = *p;
@@ -242,6 +245,14 @@ static std::string written_out(std::string_view name, size_t most, bool (*utf8)(
 std::string decoded(std::string_view name, size_t most)
 {
     return written_out(name, most, utf8_input);
+}
+
+std::string named(std::string_view name)
+{
+    // A message stays short however long the name: what it leaves out is counted.
+    bool cut = false;
+    std::string text = written_out(name, NAME_CUT, utf8_input, &cut);
+    return cut ? text + " (" + std::to_string(name.size()) + " bájt)" : text;
 }
 
 #ifdef _WIN32

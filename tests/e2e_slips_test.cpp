@@ -239,15 +239,37 @@ const std::vector<Row> &slips_rows()
          .input = "A,B\nB,C\n\nB->C\n\n\x1a\n",
          .out = OVERVIEW_ECHO,
          .output = "A,B\nB,C\n\nB->C\n\n\x1a\n\n\n" + OK},
-        // Messages stay short: a name is cut after its 40th character.
+        // Messages stay short: a name is cut after its 40th character, its length in the file's
+        // bytes said; a hint lists five parts of a name, and counts the rest.
+        {.name = "long_unknown_name_cut_with_its_length",
+         .args = io,
+         .input = "A,B\nB,C\n\nA->" + repeat("Q", 300) + "\n",
+         .out = "1;  => -1; \n\n",
+         .err =
+             "lossless: in.txt:4: ismeretlen attribútum: \"" + repeat("Q", 40) + "… (300 bájt)\"\n",
+         .status = 1},
+        {.name = "parts_of_a_name_five_listed",
+         .args = io,
+         .input = "A,B\nB,C\n\nA B C A B C A->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err = "lossless: in.txt:4: ismeretlen attribútum: \"A B C A B C A\" (az attribútumokat "
+                "vessző választja el: \"A B C A B C A\" helyett A,B,C,A,B … és még 2 rész?)\n",
+         .status = 1},
+        {.name = "parts_of_a_name_five_all_listed",
+         .args = io,
+         .input = "A,B\nB,C\n\nA B C A B->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err = "lossless: in.txt:4: ismeretlen attribútum: \"A B C A B\" (az attribútumokat "
+                "vessző választja el: \"A B C A B\" helyett A,B,C,A,B?)\n",
+         .status = 1},
         {.name = "name_of_100000_characters",
          .args = io,
          .input = repeat("x", 100000) + " ,B\nB,C\n\nB->C\n",
          .out = "2;  => 3; \n\n",
          .err = warning(1, "a \"" + repeat("x", 40) +
-                               "…\" név elején vagy végén szóköz vagy tabulátor áll "
-                               "(talán \"" +
-                               repeat("x", 40) + "…\"?)"),
+                               "… (100001 bájt)\" név elején vagy végén szóköz vagy tabulátor "
+                               "áll (talán \"" +
+                               repeat("x", 40) + "… (100000 bájt)\"?)"),
          .output = repeat("x", 100000) + " ,B\nB,C\n\nB->C\n\n\n" + OK},
         // At most 20 warnings, then their count.
         {.name = "twenty_warnings_at_most",

@@ -1,3 +1,3 @@
 # file: src/closure.cpp
 # breaks: the dependencies that a closure looks at left out of the exam's budget
-/            sides.looks++;/d
+/            looks++;/d
