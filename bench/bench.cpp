@@ -486,6 +486,26 @@ void compare_runs(const std::string &program, const fs::path &dir)
     }
 }
 
+// compare_near_names: a mistyped input name in a folder of 10,000 files with long names, whose
+// hint compares it with the names there, against listing the folder (ls -f)
+void compare_near_names(const std::string &program, const fs::path &dir)
+{
+    fs::path folder = dir / "many";
+    fs::create_directory(folder);
+    for (int i = 0; i < 10000; i++)
+        std::ofstream(folder /
+                      ("feladat_" + std::to_string(i) + "_" + std::string(150, 'x') + ".txt"));
+    std::ofstream(folder / "in.txt") << TINY;
+    Paired run =
+        paired_runs({"ls", "-f", folder.string()},
+                    {program, (folder / "inn.txt").string(), (dir / "near.out").string()}, 9);
+    std::printf("\nA mistyped name in a folder of 10,000 files against ls -f of it, 9 pairs:\n"
+                "%9.1f ms against %.1f ms: %.2fx (target: at most 2x) %s\n",
+                run.b_seconds * 1e3, run.a_seconds * 1e3, run.ratio,
+                run.ratio <= 2 ? "met" : "NOT MET");
+    fs::remove_all(folder);
+}
+
 // compare_sheets: a sheet of 30 exercises at each size, made in a folder of its own, against
 // 30 runs with -t and --html of one of its exercises (the time a teacher would spend on the
 // answers otherwise), the median of five rounds
@@ -594,6 +614,10 @@ void compare_large(const std::string &program, const fs::path &dir)
         {"utf16be_crlf", "\xFE\xFF", "utf16be"},
         // Component lines of names of 1 MB that hold an arrow and blanks, warned of.
         {"slip_names_1_mb", "", "slips"},
+        // One name of 100 MB whose parts are attributes, refused with a hint that lists five of
+        // them; a component name of 100 MB with blanks between its parts, warned of.
+        {"parts_names_refused", "A,B\nB,C\n\nA->", "A "},
+        {"parts_names_component", "a", " a"},
     };
     std::printf(
         "\nFiles of 100 MB against cp of the same file, 9 runs of each in turn, medians:\n");
@@ -615,7 +639,8 @@ void compare_large(const std::string &program, const fs::path &dir)
                 head += "\n\n";
                 unit = "\n";
             }
-            sections = head.size();
+            // A file of one line is all section.
+            sections = unit.find('\n') == std::string::npos ? size_t(100) << 20 : head.size();
             if (unit == "utf16le" || unit == "utf16be")
                 utf16_file(in, head, unit == "utf16be");
             else
@@ -750,6 +775,7 @@ int main(int argc, char **argv)
     // The inputs stay in dir, to be profiled or run by hand.
     std::string program = argc > 1 ? argv[argc - 1] : LOSSLESS_BIN;
     compare_runs(program, dir);
+    compare_near_names(program, dir);
     compare_sheets(program, dir);
     compare_large(program, dir);
     return 0;

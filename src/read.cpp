@@ -67,23 +67,35 @@ static bool with_extension(const std::u32string &a, const std::u32string &b)
            b.find('.', a.size() + 1) == std::u32string::npos;
 }
 
+// Typed: the name that could not be opened, as it is compared: its text, its characters, and
+// those with letter case folded
+struct Typed {
+    std::string text;
+    std::u32string plain, folded;
+};
+
 // closeness: how close the file name b is to the name a that could not be opened, 0 the closest:
 // 0 a difference of letter case only, 1 an extension added (or doubled), 2 both, 3 or 4 one or
 // two characters apart; -1 when it is not close
-static int closeness(const std::string &a, const std::string &b)
+static int closeness(const Typed &a, const std::string &b)
 {
-    if (a == b)
+    if (a.text == b)
         return -1;
-    std::u32string fa = code_points(a, true), fb = code_points(b, true);
-    if (fa == fb)
+    std::u32string pb = code_points(b, false), fb = code_points(b, true);
+    if (a.folded == fb)
         return 0;
-    if (with_extension(code_points(a, false), code_points(b, false)))
+    if (with_extension(a.plain, pb))
         return 1;
-    if (with_extension(fa, fb))
+    if (with_extension(a.folded, fb))
         return 2;
-    size_t d = apart(code_points(a, false), code_points(b, false));
+    // Two characters apart at most: a name whose length differs by more is not looked at.
+    if (pb.size() + 2 < a.plain.size() || a.plain.size() + 2 < pb.size())
+        return -1;
+    size_t d = apart(a.plain, pb);
     return d <= 2 ? static_cast<int>(d) + 2 : -1;
 }
+
+const int NEAR_ENTRIES = 10000; // the entries of a folder that the hint looks at, at most
 
 // near_names: the hint of up to three files beside name whose names are close to it, closest
 // first, as " (talán: "példa.txt"?)"; empty when there is none
@@ -95,11 +107,13 @@ static std::string near_names(const std::filesystem::path &name)
     std::string prefix = path_text(name);
     prefix.resize(prefix.size() - typed.size());
     std::vector<std::pair<int, std::string>> near;
+    Typed a = {typed, code_points(typed, false), code_points(typed, true)};
     std::error_code ec;
+    int entries = 0;
     for (std::filesystem::directory_iterator it(folder.empty() ? "." : folder, ec), end;
-         !ec && it != end; it.increment(ec)) {
+         !ec && it != end && entries < NEAR_ENTRIES; it.increment(ec), entries++) {
         std::string file = path_text(it->path().filename());
-        int close = closeness(typed, file);
+        int close = closeness(a, file);
         if (close >= 0 && it->is_regular_file(ec))
             near.push_back({close, prefix + file});
     }
