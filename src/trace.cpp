@@ -413,6 +413,26 @@ std::string two_part_line()
            ") nem tartalmazza, tehát nem veszteségmentes.";
 }
 
+const int GROWTH_NAMES = 10; // the names of a set of Z's growth that its line writes out
+
+// growth_text: a set of Z's growth as set_text writes it where it has GROWTH_NAMES names at most,
+// else its first GROWTH_NAMES names, "…" and its last
+static std::string growth_text(Attrs set)
+{
+    if (__builtin_popcountll(set) <= GROWTH_NAMES)
+        return set_text(set);
+    std::string text;
+    int written = 0, last = 0;
+    for (int c = 1; c < oszlm; c++) {
+        if ((set >> c & 1) == 0)
+            continue;
+        if (written++ < GROWTH_NAMES)
+            text += (written > 1 ? "," : "") + shown(tabla[0][c]);
+        last = c;
+    }
+    return "{" + text + ",…," + shown(tabla[0][last]) + "}";
+}
+
 std::vector<std::string> preservation_lines()
 {
     if (fd_count == 0)
@@ -423,9 +443,14 @@ std::vector<std::string> preservation_lines()
     for (int d = 0; d < fd_count; d++) {
         Attrs z = side_set(lhs_cols[d]), rhs = side_set(rhs_cols[d]);
         std::string line = std::to_string(d + 1) + ". függőség (" + names(left[d]) + "->" +
-                           names(right[d]) + "): " + set_text(z);
-        for (const auto &[grown, r] : growths[d]) {
-            line += " → " + set_text(grown) + " (r" + std::to_string(r) + ")";
+                           names(right[d]) + "): " + growth_text(z);
+        // Once Z is larger than the line can show, a step shows what it adds, and the last
+        // step the whole Z.
+        for (size_t i = 0; i < growths[d].size(); i++) {
+            const auto &[grown, r] = growths[d][i];
+            bool whole = __builtin_popcountll(grown) <= GROWTH_NAMES || i + 1 == growths[d].size();
+            line += " → " + std::string(whole ? "" : "+") +
+                    growth_text(whole ? grown : grown & ~z) + " (r" + std::to_string(r) + ")";
             z = grown;
         }
         if ((rhs & ~z) == 0) {

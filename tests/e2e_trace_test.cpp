@@ -781,6 +781,29 @@ TEST(Trace, FitsEightyColumnsAndStaysReadable)
     }
 }
 
+// Z's growth past ten attributes: a set of ten is written whole, as before; once Z has more, a
+// step shows what it adds, and the last step the whole Z, its first ten names, … and its last.
+TEST(Trace, GrowthPastTenAttributesShowsWhatEachStepAdds)
+{
+    fs::path dir = fresh_dir("lossless-growth");
+    spit(dir / "in.txt", "A1,A2,A3,A4,A5,A6,A7,A8,A9,A10\nA10,A11\nA11,A12,A13\nA13,B\n\n"
+                         "A1->A2,A3,A4,A5,A6,A7,A8,A9,A10\nA10->A11\nA11->A12,A13\nA13->B\n"
+                         "A1->B\n");
+    std::string out, err;
+    ASSERT_EQ(run_program(dir, {"-t", "in.txt", "out.txt"}, "", out, err), 0) << err;
+    EXPECT_NE(out.find(eol("1. függőség (A1->A2,A3,A4,A5,A6,A7,A8,A9,A10): {A1} →\n"
+                           "    {A1,A2,A3,A4,A5,A6,A7,A8,A9,A10} (r1); megvan.\n")),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find(eol("5. függőség (A1->B): {A1} → {A1,A2,A3,A4,A5,A6,A7,A8,A9,A10} (r1) → "
+                           "+{A11} (r2)\n"
+                           "    → +{A12,A13} (r3) → {A1,A2,A3,A4,A5,A6,A7,A8,A9,A10,…,B} (r4); "
+                           "megvan.\n")),
+              std::string::npos)
+        << out;
+    fs::remove_all(dir);
+}
+
 // The article before a quoted name as it is read: az before a vowel, a number by how it starts.
 TEST(Trace, ArticlesAsTheyAreRead)
 {
