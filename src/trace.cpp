@@ -415,11 +415,11 @@ std::string two_part_line()
 
 const int GROWTH_NAMES = 10; // the names of a set of Z's growth that its line writes out
 
-// growth_text: a set of Z's growth as set_text writes it where it has GROWTH_NAMES names at most,
-// else its first GROWTH_NAMES names, "…" and its last
+// growth_text: a set of Z's growth as set_text writes it, or where that leaves out one name at
+// least, its first GROWTH_NAMES names, "…" and its last
 static std::string growth_text(Attrs set)
 {
-    if (__builtin_popcountll(set) <= GROWTH_NAMES)
+    if (__builtin_popcountll(set) <= GROWTH_NAMES + 1)
         return set_text(set);
     std::string text;
     int written = 0, last = 0;

@@ -781,26 +781,28 @@ TEST(Trace, FitsEightyColumnsAndStaysReadable)
     }
 }
 
-// Z's growth past ten attributes: a set of ten is written whole, as before; once Z has more, a
-// step shows what it adds, and the last step the whole Z, its first ten names, … and its last.
+// Z's growth past ten attributes: a set of ten or eleven is written whole, as before; once Z has
+// more than ten, a step shows what it adds, and the last step the whole Z: where that is more
+// than eleven, its first ten names, … and its last.
 TEST(Trace, GrowthPastTenAttributesShowsWhatEachStepAdds)
 {
     fs::path dir = fresh_dir("lossless-growth");
-    spit(dir / "in.txt", "A1,A2,A3,A4,A5,A6,A7,A8,A9,A10\nA10,A11\nA11,A12,A13\nA13,B\n\n"
-                         "A1->A2,A3,A4,A5,A6,A7,A8,A9,A10\nA10->A11\nA11->A12,A13\nA13->B\n"
-                         "A1->B\n");
+    spit(dir / "in.txt", "A1,A2,A3,A4,A5,A6,A7,A8,A9,A10\nA10,A11\nA11,A12\nA12,A13\nA13,B\n\n"
+                         "A1->A2,A3,A4,A5,A6,A7,A8,A9,A10\nA10->A11\nA11->A12\nA12->A13\n"
+                         "A13->B\nA1->A11\nA1->A12\nA1->B\n");
     std::string out, err;
     ASSERT_EQ(run_program(dir, {"-t", "in.txt", "out.txt"}, "", out, err), 0) << err;
-    EXPECT_NE(out.find(eol("1. függőség (A1->A2,A3,A4,A5,A6,A7,A8,A9,A10): {A1} →\n"
-                           "    {A1,A2,A3,A4,A5,A6,A7,A8,A9,A10} (r1); megvan.\n")),
-              std::string::npos)
-        << out;
-    EXPECT_NE(out.find(eol("5. függőség (A1->B): {A1} → {A1,A2,A3,A4,A5,A6,A7,A8,A9,A10} (r1) → "
-                           "+{A11} (r2)\n"
-                           "    → +{A12,A13} (r3) → {A1,A2,A3,A4,A5,A6,A7,A8,A9,A10,…,B} (r4); "
-                           "megvan.\n")),
-              std::string::npos)
-        << out;
+    const std::string ten = "{A1,A2,A3,A4,A5,A6,A7,A8,A9,A10}";
+    for (const std::string &line :
+         {"1. függőség (A1->A2,A3,A4,A5,A6,A7,A8,A9,A10): {A1} →\n    " + ten + " (r1); megvan.\n",
+          "6. függőség (A1->A11): {A1} → " + ten +
+              " (r1) →\n    {A1,A2,A3,A4,A5,A6,A7,A8,A9,A10,A11} (r2); megvan.\n",
+          "7. függőség (A1->A12): {A1} → " + ten +
+              " (r1) → +{A11}\n    (r2) → {A1,A2,A3,A4,A5,A6,A7,A8,A9,A10,…,A12} (r3); megvan.\n",
+          "8. függőség (A1->B): {A1} → " + ten +
+              " (r1) → +{A11} (r2)\n    → +{A12} (r3) → +{A13} (r4) → "
+              "{A1,A2,A3,A4,A5,A6,A7,A8,A9,A10,…,B} (r5);\n    megvan.\n"})
+        EXPECT_NE(out.find(eol(line)), std::string::npos) << line << out;
     fs::remove_all(dir);
 }
 
