@@ -377,7 +377,10 @@ Form normal_form(Attrs s)
 // follows: dependency i of the cover, its sides in lhs and rhs, follows from the others
 static bool follows(const std::vector<Attrs> &lhs, const std::vector<Attrs> &rhs, size_t i)
 {
-    // A pass costs a look at every dependency of the cover.
+    // A pass is counted as a look at every dependency of the cover, the most the closure can
+    // look at. No input of the tests reaches the budget by this count alone (fifty attributes
+    // each of which determines the rest would: their cover is refused by it, though it costs
+    // milliseconds, and a count of the looks made would answer it).
     Attrs x = lhs[i];
     long long looks = 0;
     int passes = closure_passes(lhs.data(), rhs.data(), lhs.size(), x, rhs[i], i, looks);

@@ -263,6 +263,9 @@ TEST(Hints, CloseFileNames)
         {"feladt.txt", {"feladat.txt"}, " (talán: \"feladat.txt\"?)"},
         {"fldat.txt", {"feladat.txt"}, " (talán: \"feladat.txt\"?)"},
         {"flt.txt", {"feladat.txt"}, ""}, // three characters apart
+        // A name two characters longer than the file's, and three.
+        {"feladat12.txt", {"feladat.txt"}, " (talán: \"feladat.txt\"?)"},
+        {"feladat123.txt", {"feladat.txt"}, ""},
         // Closest first, at most three: an extension, then one apart (by name), two apart.
         {"ab", {"abxy", "ab.txt", "ac", "a", "zz"}, " (talán: \"ab.txt\", \"a\", \"ac\"?)"},
         {"sub/példa", {"sub/példa.txt"}, " (talán: \"sub/példa.txt\"?)"},

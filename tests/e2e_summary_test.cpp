@@ -19,8 +19,9 @@ TEST(Summary, TableOfManyFiles)
     spit(dir / "hallgato4.txt", "A,B \nB ,C\n\nb->C\n");
     spit(dir / "=mind;ketto.txt", "A,B\nB,C\n\nB->C\n\nx->y\n");
     spit(dir / "ures.txt", "");
-    // A refusal whose name has a thousand parts: its field is cut at 200 bytes.
-    spit(dir / "hosszu.txt", "A,B\nB,C\n\nA->" + repeat("A B ", 1000) + "\n");
+    // A refusal whose name has two thousand parts: its field is cut at 200 bytes, where a
+    // character would be cut, before it.
+    spit(dir / "hosszu.txt", "Á,Bé\nBé,C\n\nÁ->" + repeat("Á Bé ", 1000) + "\n");
     std::vector<std::string> args = {"--osszesito",   "hallgato1.txt", "hallgato2.txt",
                                      "hallgato3.txt", "hallgato4.txt", "=mind;ketto.txt",
                                      "ures.txt",      "nincs.txt",     "hosszu.txt"};
@@ -50,10 +51,10 @@ TEST(Summary, TableOfManyFiles)
     ASSERT_EQ(rows.size(), want.size() + 1 + (windows() ? 0 : 1)) << out;
     std::vector<std::string> cut = rows[want.size()];
     rows.erase(rows.begin() + static_cast<long>(want.size()));
-    const std::string name = "A B A B A B A B A B A B A B A B A B A B … (4000 bájt)";
+    const std::string name = repeat("Á Bé ", 8) + "… (7000 bájt)";
     const std::string whole = "ismeretlen attribútum: \"" + name +
                               "\" (az attribútumokat vessző választja el: \"" + name +
-                              "\" helyett A,B,A,B,A … és még 1995 rész?) (4. sor)";
+                              "\" helyett Á,Bé,Á,Bé,Á … és még 1995 rész?) (4. sor)";
     ASSERT_EQ(cut.size(), 8u);
     EXPECT_EQ(cut[0], "hosszu.txt");
     const std::string &field = cut[7];
@@ -61,6 +62,7 @@ TEST(Summary, TableOfManyFiles)
     EXPECT_GE(field.size(), 197u);
     EXPECT_EQ(field.substr(field.size() - 3), "…");
     EXPECT_EQ(whole.compare(0, field.size() - 3, field, 0, field.size() - 3), 0) << field;
+    EXPECT_NE(static_cast<unsigned char>(whole[field.size() - 3]) & 0xC0, 0x80) << field;
     if (!windows())
         want.push_back({"a \"b\".txt", "igen", "igen", "2", "3", "1", "0", ""});
     EXPECT_EQ(rows, want) << out;
