@@ -373,6 +373,8 @@ static std::string_view next_part(std::string_view name, size_t &at)
 // separator after a part decides, whatever the length of the rest
 static bool has_parts(std::string_view name)
 {
+    if (!holds(name, SEPARATORS))
+        return false; // one look for each separator, however long the name
     size_t at = 0;
     return !next_part(name, at).empty() && !next_part(name, at).empty();
 }
