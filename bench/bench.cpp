@@ -620,7 +620,7 @@ void compare_large(const std::string &program, const fs::path &dir)
         {"parts_names_component", "a", " a"},
     };
     std::printf(
-        "\nFiles of 100 MB against cp of the same file, 9 runs of each in turn, medians:\n");
+        "\nFiles of 100 MB against cp of the same file, 21 runs of each in turn, medians:\n");
     std::printf("%-18s %9s %9s %7s %10s %10s  targets (2.5x cp, CR LF 3.5x, names 5x; memory)\n",
                 "shape", "cp ms", "ms", "ratio", "peak MB", "allowed MB");
     for (const Shape &s : shapes) {
@@ -646,7 +646,9 @@ void compare_large(const std::string &program, const fs::path &dir)
             else
                 large_file(in, head, unit);
         }
-        Paired run = paired_runs({"cp", in, out}, {program, in, out}, 9);
+        // Pairs enough that one slow run of either side moves no median: the machine's speed
+        // drifts by a third between runs.
+        Paired run = paired_runs({"cp", in, out}, {program, in, out}, 21);
         double peak = run.b_peak_kb / 1024.0, allowed = 32 + 2.0 * sections / (1 << 20);
         // A tail may cost 2.5 times cp, one of CR LF lines 3.5 (its copy drops a CR a byte at a
         // time); fifty names of 1 MB, each looked at and looked up, 5.
