@@ -248,10 +248,10 @@ static bool check_utf16()
 // one is above 0x7F at least; it stops at the first that breaks it
 static bool utf8_file()
 {
-    static char block[BLOCK];
+    // The pass reads through the readers' block, which the rewind after it empties.
     Utf8Scan scan;
-    for (size_t n; !scan.bad && (n = raw_bytes(block, input_block)) > 0;)
-        scan_utf8(scan, block, n);
+    for (size_t n; !scan.bad && (n = raw_bytes(bytes_block, input_block)) > 0;)
+        scan_utf8(scan, bytes_block, n);
     end_scan(scan);
     return !scan.bad && scan.multibyte;
 }
