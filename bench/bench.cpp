@@ -265,6 +265,74 @@ std::string exam_pairs(int n, bool whole)
     return comps + "\n" + deps;
 }
 
+// growing_chain: 29 components that all hold A1, and A1->A2, …, A49->A50, A50->A1, each side
+// one name: every attribute determines all the others, so that each dependency's Z grows
+// through every component
+std::string growing_chain()
+{
+    std::string s;
+    for (int r = 1; r <= 29; r++)
+        s += r <= 20 ? "A1,A" + std::to_string(2 * r) + ",A" + std::to_string(2 * r + 1) + "\n"
+                     : "A1,A" + std::to_string(r + 21) + "\n";
+    s += "\n";
+    for (int c = 1; c <= 50; c++)
+        s += "A" + std::to_string(c) + "->A" + std::to_string(c % 50 + 1) + "\n";
+    return s;
+}
+
+// utf16: UTF-8 text in UTF-16, little-endian or big-endian, characters past the BMP as pairs
+std::string utf16(const std::string &utf8, bool big)
+{
+    std::string out;
+    auto unit = [&](uint32_t u) {
+        char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+        out += big ? std::string{hi, lo} : std::string{lo, hi};
+    };
+    for (size_t i = 0; i < utf8.size();) {
+        unsigned char ch = static_cast<unsigned char>(utf8[i]);
+        size_t n = ch < 0x80 ? 1 : ch < 0xE0 ? 2 : ch < 0xF0 ? 3 : 4;
+        uint32_t cp = n == 1 ? ch : ch & (0x7Fu >> n);
+        for (size_t k = 1; k < n; k++)
+            cp = cp << 6 | (utf8[i + k] & 0x3F);
+        i += n;
+        if (cp < 0x10000) {
+            unit(cp);
+        } else {
+            unit(0xD800 + ((cp - 0x10000) >> 10));
+            unit(0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+    }
+    return out;
+}
+
+// parts_refused: a dependency whose right side is one name of 64 KB, "A A A … B": no attribute,
+// refused with a hint that lists its first parts
+std::string parts_refused()
+{
+    return "A,B\nB,C\n\nA->" + repeated("A ", 32000) + "B\n";
+}
+
+// many_look_ups: fifty names of six bytes, and 64 KB of dependencies that name them again and
+// again: the names' index at work
+std::string many_look_ups()
+{
+    std::string s;
+    for (int c = 0; c < 50; c++)
+        s += (c ? ",Nev_" : "Nev_") + std::to_string(10 + c);
+    s += "\n\n";
+    for (int d = 0; d < 51; d++) {
+        std::string lhs, rhs;
+        for (int k = 0; k < 99; k++) {
+            lhs += (k ? ",Nev_" : "Nev_") + std::to_string(10 + (d + k) % 50);
+            rhs += (k ? ",Nev_" : "Nev_") + std::to_string(10 + (d * 7 + k * 3) % 50);
+        }
+        if (s.size() + lhs.size() + rhs.size() + 3 > 65536)
+            break;
+        s += lhs + "->" + rhs + "\n";
+    }
+    return s;
+}
+
 // make_inputs: writes the inputs into dir
 void make_inputs(const fs::path &dir)
 {
@@ -288,6 +356,11 @@ void make_inputs(const fs::path &dir)
         {"long_names_slips", long_names_with_slips()},
         {"control_tableaux", renamed(shape_text(hardest(Work::steps)), '\x01')},
         {"quote_tableaux", renamed(shape_text(hardest(Work::steps)), '"')},
+        // Z grows through every component for each of fifty dependencies, names of control bytes.
+        {"control_growths", renamed(growing_chain(), '\x01')},
+        {"utf16_tableaux", "\xFF\xFE" + utf16(shape_text(hardest(Work::steps)), false)},
+        {"parts_refused", parts_refused()},
+        {"many_look_ups", many_look_ups()},
         // The exam on shapes whose subsets are too many: keys found from one another, forms
         // from covers within the components, a BCNF decomposition of many steps.
         {"exam_chain_50", exam_chain(50, 2, false)},
@@ -553,40 +626,50 @@ void large_file(const std::string &path, const std::string &head, const std::str
     std::fclose(f);
 }
 
-// utf16_file: a UTF-16 file of about 100 MB, mark the head: a tiny decomposition, then lines of
-// notes with accented letters, little-endian, or big-endian with CR LF
-void utf16_file(const std::string &path, const std::string &mark, bool big)
+// fifty_names: fifty names of about size bytes each, piece over and over and the name's number,
+// joined by commas into one component line, or with slips in lines of five, each after " x->"
+std::string fifty_names(const std::string &piece, size_t size, bool slips)
 {
-    std::string text = big ? TINY_CRLF : TINY + "\n";
-    std::string line = big ? "x->y, \xC3\xA9s \xE2\x82\xAC\r\n" : "a line of notes \xC3\xA1\n";
-    // The UTF-8 of the text turned into units by hand: every character here is of the BMP.
-    auto units = [&](const std::string &utf8) {
-        std::string out;
-        for (size_t i = 0; i < utf8.size();) {
-            unsigned char ch = static_cast<unsigned char>(utf8[i]);
-            uint32_t cp =
-                ch < 0x80   ? ch
-                : ch < 0xE0 ? (ch & 0x1Fu) << 6 | (utf8[i + 1] & 0x3F)
-                            : (ch & 0x0Fu) << 12 | (utf8[i + 1] & 0x3F) << 6 | (utf8[i + 2] & 0x3F);
-            i += ch < 0x80 ? 1 : ch < 0xE0 ? 2 : 3;
-            char hi = static_cast<char>(cp >> 8), lo = static_cast<char>(cp & 0xFF);
-            out += big ? std::string{hi, lo} : std::string{lo, hi};
-        }
-        return out;
-    };
-    large_file(path, mark + units(text), units(line));
+    std::string body = repeated(piece, size / piece.size()), line;
+    for (int k = 0; k < 50; k++)
+        line += std::string(k == 0                ? ""
+                            : k % 5 == 0 && slips ? "\n"
+                                                  : ",") +
+                (slips ? " x->" : "") + body + std::to_string(k);
+    return line + "\n\n";
 }
 
-// compare_large: 100 MB files of each shape, the program's plain run against cp of the same
-// file, and its peak memory against the goal of 32 MB and twice the sections' bytes
-void compare_large(const std::string &program, const fs::path &dir)
+// named_names: fifty names of about 650 KB in one component, and 25 dependencies that name each
+// of them once
+std::string named_names()
 {
+    std::string body(650 << 10, 'N'), text = fifty_names("N", 650 << 10, false);
+    for (int k = 0; k < 50; k += 2)
+        text += body + std::to_string(k) + "->" + body + std::to_string(k + 1) + "\n";
+    return text;
+}
+
+// compare_large: 100 MB files of each shape (of those named in only, where any are), the
+// program's plain run against cp of the same file, and its peak memory against the goal of 32 MB
+// and twice the sections' bytes
+void compare_large(const std::string &program, const fs::path &dir,
+                   const std::vector<std::string> &only = {})
+{
+    enum Kind {
+        tail,  // the head, then the unit over and over to 100 MB
+        names, // fifty names of 1 MB, the unit over and over in each, then empty lines
+        slips, // the same in lines of five, each name after an arrow
+        named, // fifty names of 650 KB named in the dependencies, then empty lines
+    };
     struct Shape {
         const char *name;
-        std::string head, unit;
+        std::string head, unit; // as UTF-8
+        Kind kind = tail;
+        int utf16 = 0; // the file in UTF-16, 1 little-endian and 2 big-endian, with its mark
     };
     // The names of 1 MB are made only where that file is written: a child starts as a copy of
     // this process, and what this process holds would count in the child's peak memory.
+    const std::string SMILES = "\xF0\x9F\x98\x80\xF0\x9F\x98\x81 x";
     const Shape shapes[] = {
         {"text_tail", TINY + "\n", "a line of notes, copied but never read\n"},
         {"empty_tail", TINY + "\n", "\n"},
@@ -603,17 +686,26 @@ void compare_large(const std::string &program, const fs::path &dir)
         {"letters_1250_crlf", TINY_CRLF, "\xE9\t\r\n>\r\n\t\xE9\r\n"},
         {"lone_crs_lf", TINY + "\n", "\xE2\x82\xAC\r\xC3\xA1\n->x\xC3\xA1"},
         {"lone_crs_crlf", TINY + "\n", "\xC3\xA1 \rx\r\n >"},
-        {"names_of_1_mb", "", "\n"},
+        {"names_of_1_mb", "", "N", names},
         // Characters of three and four bytes (Devanagari and its leads E0, Hangul, emoji), and
-        // Windows-1250 letters; UTF-16 both ways, whose head is its own.
+        // Windows-1250 letters.
         {"devanagari_tail", TINY + "\n", "\xE0\xA4\x95\xE0\xA5\x8D\xE0\xA4\xB7 \xE0\xA4\xB2\n"},
         {"hangul_tail", TINY + "\n", "\xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4 x\n"},
-        {"emoji_tail", TINY + "\n", "\xF0\x9F\x98\x80\xF0\x9F\x98\x81 x\n"},
+        {"emoji_tail", TINY + "\n", SMILES + "\n"},
         {"letters_1250_tail", TINY + "\n", "\xE1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p\n"},
-        {"utf16le_tail", "\xFF\xFE", "utf16le"},
-        {"utf16be_crlf", "\xFE\xFF", "utf16be"},
-        // Component lines of names of 1 MB that hold an arrow and blanks, warned of.
-        {"slip_names_1_mb", "", "slips"},
+        // UTF-16 both ways: notes with accented letters, emoji, and names of 1 MB of an accented
+        // letter, of emoji, of both and ASCII.
+        {"utf16le_tail", TINY + "\n", "a line of notes \xC3\xA1\n", tail, 1},
+        {"utf16be_crlf", TINY_CRLF, "x->y, \xC3\xA9s \xE2\x82\xAC\r\n", tail, 2},
+        {"utf16le_emoji_tail", TINY + "\n", SMILES + "\n", tail, 1},
+        {"utf16be_emoji_tail", TINY_CRLF, SMILES + "\r\n", tail, 2},
+        {"utf16_names_accented", "", "\xC3\xA1", names, 1},
+        {"utf16_names_emoji", "", "\xF0\x9F\x98\x80", names, 1},
+        {"utf16_names_mixed", "", "N\xC3\xA1\xF0\x9F\x98\x80", names, 2},
+        // Component lines of names of 1 MB that hold an arrow and blanks, warned of; names of
+        // 650 KB that the dependencies name.
+        {"slip_names_1_mb", "", "N", slips},
+        {"named_names_650_kb", "", "", named},
         // One name of 100 MB whose parts are attributes, refused with a hint that lists five of
         // them; a component name of 100 MB with blanks between its parts, warned of.
         {"parts_names_refused", "A,B\nB,C\n\nA->", "A "},
@@ -621,30 +713,30 @@ void compare_large(const std::string &program, const fs::path &dir)
     };
     std::printf(
         "\nFiles of 100 MB against cp of the same file, 21 runs of each in turn, medians:\n");
-    std::printf("%-18s %9s %9s %7s %10s %10s  targets (2.5x cp, CR LF 3.5x, names 5x; memory)\n",
+    std::printf("%-20s %9s %9s %7s %10s %10s  targets (2.5x cp, CR LF 3.5x, names 5x; memory)\n",
                 "shape", "cp ms", "ms", "ratio", "peak MB", "allowed MB");
     for (const Shape &s : shapes) {
+        if (!only.empty() && std::find(only.begin(), only.end(), s.name) == only.end())
+            continue;
         std::string in = (dir / (std::string(s.name) + ".big.txt")).string();
         std::string out = (dir / "big.out.txt").string();
-        size_t sections = s.head.size();
+        size_t sections;
         {
             std::string head = s.head, unit = s.unit;
-            if (head.empty()) {
-                bool slips = unit == "slips";
-                for (int k = 0; k < 50; k++)
-                    head += std::string(k == 0                ? ""
-                                        : k % 5 == 0 && slips ? "\n"
-                                                              : ",") +
-                            (slips ? " x->" : "") + std::string(1 << 20, 'N') + std::to_string(k);
-                head += "\n\n";
+            if (s.kind != tail) {
+                // A name of 1 MB in the file: in UTF-16 its characters take fewer bytes each.
+                size_t size =
+                    s.utf16 ? (1u << 20) * unit.size() / utf16(unit, false).size() : 1u << 20;
+                head = s.kind == named ? named_names() : fifty_names(unit, size, s.kind == slips);
                 unit = "\n";
+            }
+            if (s.utf16) {
+                head = (s.utf16 == 2 ? "\xFE\xFF" : "\xFF\xFE") + utf16(head, s.utf16 == 2);
+                unit = utf16(unit, s.utf16 == 2);
             }
             // A file of one line is all section.
             sections = unit.find('\n') == std::string::npos ? size_t(100) << 20 : head.size();
-            if (unit == "utf16le" || unit == "utf16be")
-                utf16_file(in, head, unit == "utf16be");
-            else
-                large_file(in, head, unit);
+            large_file(in, head, unit);
         }
         // Pairs enough that one slow run of either side moves no median: the machine's speed
         // drifts by a third between runs.
@@ -656,7 +748,7 @@ void compare_large(const std::string &program, const fs::path &dir)
         double goal = name.find("names") != std::string::npos                      ? 5
                       : name.size() > 5 && name.substr(name.size() - 5) == "_crlf" ? 3.5
                                                                                    : 2.5;
-        std::printf("%-18s %9.1f %9.1f %7.2f %10.1f %10.1f  %s, %s\n", s.name, run.a_seconds * 1e3,
+        std::printf("%-20s %9.1f %9.1f %7.2f %10.1f %10.1f  %s, %s\n", s.name, run.a_seconds * 1e3,
                     run.b_seconds * 1e3, run.ratio, peak, allowed,
                     run.ratio <= goal ? "met" : "NOT MET", peak <= allowed ? "met" : "NOT MET");
         fs::remove(in);
@@ -753,9 +845,10 @@ int main(int argc, char **argv)
         compare_sheets(argc > 2 ? argv[2] : LOSSLESS_BIN, dir);
         return 0;
     }
-    // lossless_bench --large [PROGRAM]: the files of 100 MB alone
+    // lossless_bench --large [PROGRAM [SHAPE …]]: the files of 100 MB alone, or those named
     if (argc >= 2 && std::string(argv[1]) == "--large") {
-        compare_large(argc > 2 ? argv[2] : LOSSLESS_BIN, dir);
+        compare_large(argc > 2 ? argv[2] : LOSSLESS_BIN, dir,
+                      std::vector<std::string>(argv + std::min(argc, 3), argv + argc));
         return 0;
     }
     make_inputs(dir);

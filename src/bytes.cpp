@@ -17,8 +17,9 @@
 //   UTF-16 a byte a unit, UTF-16 tails at 2.5x: with its twin, and the plain check below, 2.55x to
 //     2.6x (wide: 1.85x);
 //   the look for unusual bytes, names of 1 MB at 5x: with its twin 6.9x (wide: 4.0x).
-// The UTF-16 check for surrogates and the decoding of UTF-16 to UTF-8 are plain loops: their wide
-// forms bought no goal (UTF-16 tails 2.0x of 2.5x, UTF-16 names of 1 MB 3.7x of 5x).
+// The UTF-16 check for pairs and the decoding of UTF-16 to UTF-8 are plain loops, a pair in the
+// same loop as the other units; the check or-s the answers of thirty-two units, which the
+// compiler takes many at a time (names of 1 MB of emoji: 8.6x cp a pair at a time, 5.2x so).
 #include "tableau.h"
 
 #include <cstring>
@@ -145,7 +146,8 @@ inline Hits broken_at(const unsigned char *p)
 
 } // namespace
 
-char *put_utf8(char *w, uint32_t cp)
+// utf8_at: code point cp in UTF-8 at w; the end of it (put_utf8, made part of the loops here)
+static inline char *utf8_at(char *w, uint32_t cp)
 {
     if (cp < 0x80) {
         *w++ = static_cast<char>(cp);
@@ -163,6 +165,11 @@ char *put_utf8(char *w, uint32_t cp)
         *w++ = static_cast<char>(0x80 | (cp & 0x3F));
     }
     return w;
+}
+
+char *put_utf8(char *w, uint32_t cp)
+{
+    return utf8_at(w, cp);
 }
 
 size_t utf8_length(const unsigned char *p, const unsigned char *end)
@@ -386,27 +393,89 @@ uint32_t unit_at(const char *p, bool big)
     return big ? a << 8 | b : b << 8 | a;
 }
 
-// surrogate: a unit that is half of a pair
-static inline bool surrogate(uint32_t u)
-{
-    return u >= 0xD800 && u < 0xE000;
-}
-
-size_t bmp_units(const char *p, size_t n, bool big, char *&w)
+size_t utf16_chars(const char *p, size_t n, bool big, bool last, char *&w, bool &bad)
 {
     size_t i = 0;
-    for (; i + 2 <= n && !surrogate(unit_at(p + i, big)); i += 2)
-        w = put_utf8(w, unit_at(p + i, big));
-    return i / 2;
+    bool broke = false; // stopped at a half of a pair that has no other half
+    if (w == nullptr) {
+        // Only checked: the high byte of a unit tells a first half (D8 … DB) from a second
+        // (DC … DF), and a unit is a first half exactly where the unit after it is a second.
+        // Thirty-two units at once, each with the one after it, the answers or-ed, not tested
+        // one by one; the stretch that holds a fault is gone through again below. The units are
+        // compared as they lie in memory, with the high byte's mask and halves laid out so too.
+        const size_t high = big ? 0 : 1;
+        auto half = [&](size_t at) { return static_cast<unsigned char>(p[at + high]) & 0xFC; };
+        auto as_laid = [&](unsigned char byte) {
+            unsigned char two[2] = {0, 0};
+            two[high] = byte;
+            uint16_t u;
+            std::memcpy(&u, two, 2);
+            return u;
+        };
+        const uint16_t mask = as_laid(0xFC), first = as_laid(0xD8), second = as_laid(0xDC);
+        if (n < 2 || half(0) != 0xDC) {
+            for (; i + 66 <= n; i += 64) {
+                uint16_t u[33];
+                std::memcpy(u, p + i, sizeof u);
+                uint16_t odd = 0; // of the units' width, which lets the compiler take many
+                for (size_t k = 0; k < 32; k++)
+                    odd |= uint16_t(((u[k] & mask) == first) ^ ((u[k + 1] & mask) == second));
+                if (odd != 0)
+                    break;
+            }
+        }
+        bool due = i > 0 && half(i - 2) == 0xD8;
+        for (; i + 2 <= n; i += 2) {
+            if ((half(i) == 0xDC) != due) {
+                broke = true;
+                break;
+            }
+            due = half(i) == 0xD8;
+        }
+        if (due)
+            i -= 2; // the first half without its second, or one that waits for it
+    } else {
+        for (; i + 2 <= n; i += 2) {
+            uint32_t u = unit_at(p + i, big);
+            if ((u & 0xF800) != 0xD800) {
+                w = utf8_at(w, u);
+                continue;
+            }
+            if (u >= 0xDC00) {
+                broke = true;
+                break;
+            }
+            if (i + 4 > n)
+                break; // its second half may come in the next bytes
+            uint32_t low = unit_at(p + i + 2, big);
+            if ((low & 0xFC00) != 0xDC00) {
+                broke = true;
+                break;
+            }
+            w = utf8_at(w, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+            i += 2;
+        }
+    }
+    bad = broke || (last && i < n);
+    return i;
 }
 
-size_t plain_units(const char *p, size_t n, bool big)
+size_t last_line_feed(const char *p, size_t n)
 {
-    size_t i = 0;
-    for (; i + 2 <= n; i += 2)
-        if ((static_cast<unsigned char>(p[i + (big ? 0 : 1)]) & 0xF8) == 0xD8)
+    // Eight bytes at a time from the end, as one number: one of them is a line feed where that
+    // byte of the number xor-ed with line feeds is zero.
+    size_t i = n;
+    for (; i >= 8; i -= 8) {
+        uint64_t word;
+        std::memcpy(&word, p + i - 8, 8);
+        uint64_t x = word ^ 0x0A0A0A0A0A0A0A0Au;
+        if (((x - 0x0101010101010101u) & ~x & 0x8080808080808080u) != 0)
             break;
-    return i / 2;
+    }
+    while (i-- > 0)
+        if (p[i] == '\n')
+            return i;
+    return n;
 }
 
 size_t ascii_units_bytes(const char *p, size_t n, bool big, char *w)

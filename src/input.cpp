@@ -89,40 +89,6 @@ static uint32_t unit(const char *p)
     return unit_at(p, input_utf16 == 2);
 }
 
-// utf16_units: the whole characters of the UTF-16 bytes at p … p + n, put at w as UTF-8 where
-// w is given, else only checked; a high surrogate at the end waits for the next bytes unless
-// last is set. Returns the bytes taken, w moved past what it put; sets bad at a surrogate without
-// its pair, and where last is set at a unit cut short.
-static size_t utf16_units(const char *p, size_t n, bool last, char *&w, bool &bad)
-{
-    const bool big = input_utf16 == 2;
-    size_t i = 0;
-    for (;;) {
-        // Runs of units that are no surrogate, as most of a file is, go in one loop, those of
-        // ASCII many at a time.
-        i += 2 * (w != nullptr ? bmp_units(p + i, n - i, big, w) : plain_units(p + i, n - i, big));
-        if (i + 2 > n)
-            break;
-        uint32_t cp = unit(p + i);
-        bool high = cp >= 0xD800 && cp < 0xDC00;
-        if (high && i + 4 > n && !last)
-            break; // its pair may come in the next bytes
-        uint32_t low = i + 4 <= n ? unit(p + i + 2) : 0;
-        if (high && low >= 0xDC00 && low < 0xE000) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-            i += 2;
-        } else if (cp >= 0xD800 && cp < 0xE000) {
-            bad = true;
-            return i;
-        }
-        i += 2;
-        if (w != nullptr)
-            w = put_utf8(w, cp);
-    }
-    bad = last && i < n;
-    return i;
-}
-
 // The UTF-16 input's bytes wait here, read but not yet decoded: the bytes of a unit or a pair
 // that a block cut.
 static char units[BLOCK + 4];
@@ -137,8 +103,9 @@ static bool next_units(char *&w, bool &bad, uintmax_t &bad_at, bool looked_only 
     size_t got = raw_bytes(units + units_held, input_block);
     size_t total = units_held + got;
     // Text that is only looked over is taken as it comes, unit by unit: the file was checked.
-    size_t taken =
-        looked_only ? total / 2 * 2 : utf16_units(units, total, got == 0 && !broken, w, bad);
+    size_t taken = looked_only
+                       ? total / 2 * 2
+                       : utf16_chars(units, total, input_utf16 == 2, got == 0 && !broken, w, bad);
     if (looked_only)
         w += ascii_units(units, taken, input_utf16 == 2, w);
     bad_at = input_at - (total - taken);
@@ -187,12 +154,8 @@ static bool fill_text(bool looked_only = false)
     text_n = static_cast<size_t>(w - decoded_block);
     watch(text, text_n, text_at);
     // The last line end of the text, for the line ends of the report.
-    for (size_t i = text_n; i-- > 0;) {
-        if (text[i] == '\n') {
-            last_crlf = i > 0 ? text[i - 1] == '\r' : last_byte == '\r';
-            break;
-        }
-    }
+    if (size_t i = last_line_feed(text, text_n); i < text_n)
+        last_crlf = i > 0 ? text[i - 1] == '\r' : last_byte == '\r';
     last_byte = text_n > 0 ? text[text_n - 1] : last_byte;
     return text_n > 0;
 }

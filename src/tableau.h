@@ -403,13 +403,15 @@ size_t copy_without_crlf_bytes(const char *p, size_t n, char *w);
 char *put_utf8(char *w, uint32_t cp);      // code point cp in UTF-8 at w; returns the end of it
 uint32_t unit_at(const char *p, bool big); // the UTF-16 unit of the two bytes at p, big-endian
                                            // where big is set
-size_t bmp_units(const char *p, size_t n, bool big,
-                 char *&w); // the units that the n bytes of UTF-16 at p begin with that are no
-                            // surrogate, big-endian where big is set, into w as UTF-8, w moved
-                            // past it; returns how many
-size_t plain_units(const char *p, size_t n,
-                   bool big); // the units that the n bytes of UTF-16 at p begin with that are
-                              // no surrogate
+size_t utf16_chars(const char *p, size_t n, bool big, bool last, char *&w,
+                   bool &bad); // the whole characters of the n bytes of UTF-16 at p, big-endian
+                               // where big is set, into w as UTF-8 where w is given (w moved
+                               // past them), else only checked; a first half of a pair at the
+                               // end waits for the next bytes unless last is set. Returns the
+                               // bytes taken; bad set at a half of a pair without its other,
+                               // and where last is set at a unit cut short
+size_t last_line_feed(const char *p, size_t n); // where the last line feed of the n bytes at p
+                                                // is; n where they hold none
 size_t ascii_units(const char *p, size_t n, bool big,
                    char *w); // the n / 2 units of the UTF-16 bytes at p into w, a byte each: a
                              // unit of ASCII as it is, any other as its low byte with the top

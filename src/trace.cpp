@@ -630,6 +630,16 @@ void replay(std::string (*cells)[COLS], const Step &s, bool (*marked)[COLS])
     }
 }
 
+// spill: sends the trace made so far out once it holds a piece's worth: thousands of tableaux,
+// or fifty long lines of Z's growth, are megabytes that are never held whole
+static void spill(std::string &text)
+{
+    if (text.size() >= OUT_BLOCK) {
+        put_text(std::cout, text);
+        text.clear();
+    }
+}
+
 void print_trace(int verdict)
 {
     // Without a component there is no tableau to draw, and nothing to prove.
@@ -669,11 +679,7 @@ void print_trace(int verdict)
         table(text);
         text += "\n";
         last = &s;
-        // Thousands of tableaux are megabytes: the text goes out as it grows, not held whole.
-        if (text.size() >= OUT_BLOCK) {
-            put_text(std::cout, text);
-            text.clear();
-        }
+        spill(text);
     }
     if (steps.empty())
         text += "Egyik függőség sem változtat a tablón.\n\n";
@@ -685,12 +691,16 @@ void print_trace(int verdict)
     // Two components have a shorter test, by closures alone: a second proof of the verdict.
     if (sorm == 3)
         text += wrap(two_part_line()) + "\n\n";
-    for (const std::string &line : preservation_lines())
+    for (const std::string &line : preservation_lines()) {
         text += wrap(line) + "\n";
+        spill(text);
+    }
     text += "\n";
     for (const std::vector<std::string> &part : exam_parts(run_exam(verdict))) {
-        for (const std::string &line : part)
+        for (const std::string &line : part) {
             text += wrap(line) + "\n";
+            spill(text);
+        }
         text += "\n";
     }
     put_text(std::cout, text);

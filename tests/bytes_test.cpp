@@ -1,8 +1,8 @@
 // bytes_test.cpp: the loops that look at many bytes at once against their twins of one byte at a
 // time (the check for UTF-8, the lines with an arrow, the copy without the CR of CR LF, UTF-16 a
-// byte a unit, the bytes names seldom hold), and the plain loops over UTF-16 against what they
-// stand for (the runs of units that are no surrogate, decoded or only counted), on random blocks
-// of alphabets that make each of them take every path.
+// byte a unit, the bytes names seldom hold, the last line feed), and the plain loops over UTF-16
+// against what they stand for (the characters, pairs and all, decoded or only checked), on random
+// blocks of alphabets that make each of them take every path.
 #include <gtest/gtest.h>
 
 #include "tableau.h"
@@ -123,6 +123,8 @@ TEST(Bytes, EachLoopGivesWhatItsTwinGives)
             scan_utf8(wide, piece.data(), n);
             scan_utf8_bytes(narrow, piece.data(), n);
             EXPECT_EQ(unusual(piece.data(), n), unusual_bytes(piece.data(), n));
+            EXPECT_EQ(last_line_feed(piece.data(), n),
+                      std::min(std::string_view(piece.data(), n).rfind('\n'), n));
             long most_found = static_cast<long>(gen() % 9);
             long k = arrow_lines(at, piece.data(), n, found, most_found);
             ASSERT_EQ(k, arrow_lines_bytes(at_bytes, piece.data(), n, found_bytes, most_found));
@@ -151,26 +153,49 @@ TEST(Bytes, EachLoopGivesWhatItsTwinGives)
                               second = static_cast<unsigned char>(text[i + 1]);
                 units.push_back(big ? first * 256u + second : second * 256u + first);
             }
-            size_t plain = 0;
-            while (plain < units.size() && (units[plain] < 0xD800 || units[plain] > 0xDFFF))
-                plain++;
+            // What the units stand for: the characters up to the first half of a pair without
+            // its other; a first half at the end waits for the next bytes, unless they are the
+            // last, and so does a byte cut short of a unit.
             std::string utf8, ascii;
+            size_t whole = 0; // the units of the characters before the stop
+            bool broke = false;
             for (size_t i = 0; i < units.size(); i++) {
-                uint32_t u = units[i];
-                if (i < plain)
-                    utf8 += u < 0x80    ? std::string(1, static_cast<char>(u))
-                            : u < 0x800 ? std::string{static_cast<char>(0xC0 | u >> 6),
-                                                      static_cast<char>(0x80 | (u & 0x3F))}
-                                        : std::string{static_cast<char>(0xE0 | u >> 12),
-                                                      static_cast<char>(0x80 | (u >> 6 & 0x3F)),
-                                                      static_cast<char>(0x80 | (u & 0x3F))};
-                ascii += static_cast<char>(u < 0x80 ? u : 0x80 | (u % 256));
+                uint32_t u = units[i], cp = u;
+                if (u >= 0xD800 && u < 0xE000) {
+                    bool paired = u < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+                                  units[i + 1] < 0xE000;
+                    broke = !paired && !(u < 0xDC00 && i + 1 == units.size());
+                    if (!paired)
+                        break;
+                    cp = 0x10000 + ((u - 0xD800) << 10) + (units[++i] - 0xDC00);
+                }
+                whole = i + 1;
+                utf8 += cp < 0x80      ? std::string(1, static_cast<char>(cp))
+                        : cp < 0x800   ? std::string{static_cast<char>(0xC0 | cp >> 6),
+                                                   static_cast<char>(0x80 | (cp & 0x3F))}
+                        : cp < 0x10000 ? std::string{static_cast<char>(0xE0 | cp >> 12),
+                                                     static_cast<char>(0x80 | (cp >> 6 & 0x3F)),
+                                                     static_cast<char>(0x80 | (cp & 0x3F))}
+                                       : std::string{static_cast<char>(0xF0 | cp >> 18),
+                                                     static_cast<char>(0x80 | (cp >> 12 & 0x3F)),
+                                                     static_cast<char>(0x80 | (cp >> 6 & 0x3F)),
+                                                     static_cast<char>(0x80 | (cp & 0x3F))};
             }
-            std::vector<char> u(text.size() / 2 * 3 + 8);
-            char *at = u.data();
-            EXPECT_EQ(bmp_units(text.data(), text.size(), big, at), plain) << big;
-            EXPECT_EQ(std::string(u.data(), at), utf8) << big;
-            EXPECT_EQ(plain_units(text.data(), text.size(), big), plain) << big;
+            for (uint32_t u : units)
+                ascii += static_cast<char>(u < 0x80 ? u : 0x80 | (u % 256));
+            for (bool last : {false, true}) {
+                std::vector<char> u(text.size() / 2 * 3 + 8);
+                char *at = u.data(), *none = nullptr;
+                bool bad = false, checked_bad = false;
+                EXPECT_EQ(utf16_chars(text.data(), text.size(), big, last, at, bad), 2 * whole)
+                    << big << last;
+                EXPECT_EQ(std::string(u.data(), at), utf8) << big << last;
+                EXPECT_EQ(bad, broke || (last && 2 * whole < text.size())) << big << last;
+                EXPECT_EQ(utf16_chars(text.data(), text.size(), big, last, none, checked_bad),
+                          2 * whole)
+                    << big << last;
+                EXPECT_EQ(checked_bad, bad) << big << last;
+            }
             std::vector<char> a(text.size() / 2), a_bytes(a.size());
             ASSERT_EQ(ascii_units(text.data(), text.size(), big, a.data()), units.size());
             ASSERT_EQ(ascii_units_bytes(text.data(), text.size(), big, a_bytes.data()),
