@@ -496,6 +496,106 @@ const std::vector<Row> &slips_rows()
              "lossless: in.txt:4: ismeretlen attribútum: \"B\" (talán \" B\"? a komponens "
              "sorában a vessző után szóköz áll)\n",
          .status = 1},
+        // A bracket in the last byte of a name too long to be looked at a byte at a time, and of
+        // one just short of that.
+        {.name = "bracket_last_of_a_long_name",
+         .args = io,
+         .input = std::string(300, 'N') + "),B\nB,C\n\nB->C\n",
+         .out = "2;  => 3; \n\n",
+         .err = "lossless: in.txt:1: figyelmeztetés: a \"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN… "
+                "(301 bájt)\" névben zárójel áll: a séma jelölését (R(…)) nem kell a fájlba írni, "
+                "csak az attribútumokat\n",
+         .status = 0,
+         .output = std::string(300, 'N') + "),B\nB,C\n\nB->C\n\n\nvesztes\xE9gmentes"},
+        {.name = "bracket_last_of_a_name_looked_at_bytewise",
+         .args = io,
+         .input = std::string(254, 'N') + "),B\nB,C\n\nB->C\n",
+         .out = "2;  => 3; \n\n",
+         .err = "lossless: in.txt:1: figyelmeztetés: a \"NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN… "
+                "(255 bájt)\" névben zárójel áll: a séma jelölését (R(…)) nem kell a fájlba írni, "
+                "csak az attribútumokat\n",
+         .status = 0,
+         .output = std::string(254, 'N') + "),B\nB,C\n\nB->C\n\n\nvesztes\xE9gmentes"},
+        // Bytes that begin an invisible character elsewhere: A0 inside a letter of UTF-8 (Š is
+        // C5 A0), C3 and E2 in letters and the euro sign.
+        {.name = "no_break_byte_inside_a_letter",
+         .args = io,
+         .input = "Šár,B\nB,C\n\nB->C\n",
+         .out = "2;  => 3; \n\n",
+         .err = "",
+         .status = 0,
+         .output = "Šár,B\nB,C\n\nB->C\n\n\nveszteségmentes"},
+        {.name = "invisible_leads_in_letters",
+         .args = io,
+         .input = "Ár€,B\nB,C\n\nB->C\n",
+         .out = "2;  => 3; \n\n",
+         .err = "",
+         .status = 0,
+         .output = "Ár€,B\nB,C\n\nB->C\n\n\nveszteségmentes"},
+        // The hint's visible name holds every byte after the invisible one.
+        {.name = "invisible_hint_keeps_what_follows",
+         .args = io,
+         .input = "AB,C\nC,D\n\nA\xC2\xA0"
+                  "B->C\n",
+         .out = "-1;  => 2; \n\n",
+         .err = "lossless: in.txt:4: figyelmeztetés: az \"A\\u00A0B\" névben láthatatlan karakter "
+                "áll (U+00A0, nem törő szóköz)\nlossless: in.txt:4: ismeretlen attribútum: "
+                "\"A\\u00A0B\" (talán \"AB\"?)\n",
+         .status = 1},
+        // Empty parts between two separators are no parts.
+        {.name = "parts_between_doubled_semicolons",
+         .args = io,
+         .input = "A,B\nB,C\n\nA->B;;C\n",
+         .out = "1;  => -1; \n\n",
+         .err = "lossless: in.txt:4: ismeretlen attribútum: \"B;;C\" (az attribútumokat vessző "
+                "választja el: \"B;;C\" helyett B,C?)\n",
+         .status = 1},
+        // Textbook notation: forty letters are split, forty-one are not.
+        {.name = "textbook_forty_letters",
+         .args = io,
+         .input = "A,B\nB,C\n\nAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err =
+             "lossless: in.txt:4: ismeretlen attribútum: "
+             "\"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\" (az attribútumokat vessző választja el: "
+             "\"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\" helyett "
+             "A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A,A?)\n",
+         .status = 1},
+        {.name = "textbook_forty_one_letters",
+         .args = io,
+         .input = "A,B\nB,C\n\nAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA->C\n",
+         .out = "-1;  => 3; \n\n",
+         .err = "lossless: in.txt:4: ismeretlen attribútum: "
+                "\"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA… (41 bájt)\"\n",
+         .status = 1},
+        // The hyphen of a name in the header's last column.
+        {.name = "hyphen_name_in_last_column",
+         .args = io,
+         .input = "A,E-mail\nA,B\n\nE-mail->A\n",
+         .out = "-1;  => -1; \n\n",
+         .err = "lossless: in.txt:1: figyelmeztetés: az \"E-mail\" névben kötőjel áll: a "
+                "függőségek bal oldalán a kötőjel a nyíl kezdete\nlossless: in.txt:4: ismeretlen "
+                "attribútum: \"E\" (a bal oldalon a \"-\" a nyíl kezdete: kötőjeles név?)\n",
+         .status = 1},
+        // A name typed with blanks of its own is not told of the comma's blank.
+        {.name = "own_blank_not_the_commas",
+         .args = io,
+         .input = "A, B\nB,C\n\nA->  B\n",
+         .out = "1;  => -1; \n\n",
+         .err = "lossless: in.txt:1: figyelmeztetés: a \" B\" név elején vagy végén szóköz vagy "
+                "tabulátor áll (talán \"B\"?)\nlossless: in.txt:4: figyelmeztetés: a \"  B\" név "
+                "elején vagy végén szóköz vagy tabulátor áll (talán \"B\"?)\nlossless: in.txt:4: "
+                "ismeretlen attribútum: \"  B\" (talán \" B\"?)\n",
+         .status = 1},
+        // The article before a capital and a lower-case accented letter: a "Sé ".
+        {.name = "article_capital_then_accent",
+         .args = io,
+         .input = "Sé ,B\nB,C\n\nB->C\n",
+         .out = "2;  => 3; \n\n",
+         .err = "lossless: in.txt:1: figyelmeztetés: a \"Sé \" név elején vagy végén szóköz vagy "
+                "tabulátor áll (talán \"Sé\"?)\n",
+         .status = 0,
+         .output = "Sé ,B\nB,C\n\nB->C\n\n\nveszteségmentes"},
     };
     return table;
 }

@@ -736,6 +736,20 @@ TEST(Trace, FitsEightyColumnsAndStaysReadable)
         {"twenty one-letter names, ten components",
          "A,B\nB,C\nC,D\nD,E\nE,F\nF,G\nG,H\nH,I\nI,J\nJ,K,L,M,N,O,P,Q,R,S,T\n\nB->C\n", false,
          false, 1},
+        // By their names exactly 79 columns wide: headed by the names; one character more, by
+        // the numbers.
+        {"names of 79 columns",
+         "Attribut1,Attribut2,Attribut3,Attribut4\nAttribut4,Attribut5,Attribut6,Attribut7\n\n"
+         "Attribut4->Attribut5\n",
+         false, true, 1},
+        {"names of 80 columns",
+         "Attribut1,Attribut2,Attribut3,Attribut4\nAttribut4,Attribut5,Attribut6,Attribut10\n\n"
+         "Attribut4->Attribut5\n",
+         true, true, 1},
+        // One-letter names as wide as their widest cell, a symbol with its mark ("b2*"): 80
+        // columns so, by the numbers.
+        {"short names as wide as a marked cell",
+         "A,B,C,D,E,F,G\nG,H,I,J,K,L,M,Hosszu_nev1\n\nG->H\n", true, true, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -777,6 +791,39 @@ TEST(Trace, FitsEightyColumnsAndStaysReadable)
         EXPECT_EQ(drawn, c.drawn);
         EXPECT_EQ(tableaux, c.drawn + 2); // the initial and the final tableau besides
         EXPECT_EQ(said, steps > 60);
+        fs::remove_all(dir);
+    }
+}
+
+// Lines beside the cases above: a name given twice in a component is one of its attributes; a
+// group is listed where it agrees on one right-side column but not on another; a suggestion's
+// line breaks only between its components.
+TEST(Trace, LinesNextToTheirNeighbours)
+{
+    struct Case {
+        const char *what;
+        std::string input, line;
+    };
+    const std::vector<Case> cases = {
+        {"a name twice", "A,A,B\nB,C\n\nB->C\n", "Sorok: r1 = A,B; r2 = B,C\n"},
+        {"a group that differs on the second right-side column", "A,B\nA,B,C\n\nA->B,C\n",
+         "1. kör, 1. függőség (A->B,C), a bal oldalon egyező sorok: r1, r2\n"},
+        {"a suggestion of four long components",
+         "Hallgato_azonosito,Hallgato_neve,Kurzus_kodja\n"
+         "Kurzus_kodja,Kurzus_cime,Oktato_neve,Oktato_szobaja\n\n"
+         "Hallgato_azonosito->Hallgato_neve\nKurzus_kodja->Kurzus_cime,Oktato_neve\n"
+         "Oktato_neve->Oktato_szobaja\n",
+         "Javaslat (3NF-szintézis): (1) Hallgato_azonosito,Hallgato_neve;\n"
+         "    (2) Kurzus_kodja,Kurzus_cime,Oktato_neve; (3) Oktato_neve,Oktato_szobaja;\n"
+         "    (4) Hallgato_azonosito,Kurzus_kodja\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path dir = fresh_dir("lossless-lines");
+        spit(dir / "in.txt", c.input);
+        std::string out, err;
+        ASSERT_EQ(run_program(dir, {"-t", "in.txt", "out.txt"}, "", out, err), 0) << err;
+        EXPECT_NE(out.find(eol(c.line)), std::string::npos) << out;
         fs::remove_all(dir);
     }
 }
