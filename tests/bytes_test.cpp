@@ -27,10 +27,10 @@ const std::vector<std::vector<std::string>> ALPHABETS = {
     {"\x80", "\xC0\x80", "\xED\xA0\x80", "\xF5", "\xC3", "\xE0\x9F\xBF", "\xF0\x8F\xBF\xBF", "y"},
     {std::string(70, 'a'), "\xC3\xA9", "\xE2\x82"},
     {"\x00\x00", "A\x00", "\x00\xD8", "\x00\xDC", "\xE9\x00", "\n\x00"},
-    // Units of UTF-8's three lengths at their bounds, both ways: 07FF, 0800, E000 and FF07,
-    // 0F08, 00E0; and the surrogates' bounds, D800, DC00, DFFF, both ways.
-    {"A\x00", "B\x00", "\xFF\x07", "\x0F\x08", "\x00\xE0", "\x00\xD8", "\x7F\x00", "\x00\xDC",
-     "\xDC\x00", "\xDF\xFF", "\xFF\xDF"},
+    // Units of UTF-8's three lengths at their bounds, both ways: 07FF, 080F, 0800, E000 and FF07,
+    // 0F08, 0008, 00E0; and the surrogates' bounds, D800, DC00, DFFF, both ways.
+    {"A\x00", "B\x00", "\xFF\x07", "\x0F\x08", "\x00\x08", "\x00\xE0", "\x00\xD8", "\x7F\x00",
+     "\x00\xDC", "\xDC\x00", "\xDF\xFF", "\xFF\xDF"},
     // Units of ASCII and those beside them whose bytes are of ASCII: 0080, 012D, 2D2D, 3E00 and
     // 003E, 2D01, 2D2D, 003E.
     {"-\x00", ">\x00", "\n\x00", "\x80\x00", "-\x01", "--", "\x00>"},
@@ -59,13 +59,23 @@ std::vector<size_t> pieces(std::mt19937 &gen, size_t size, size_t most)
 
 // The bounds of UTF-8, each byte sequence that is none at every place of stretches of 16 to 80
 // bytes, where the check goes sixteen bytes at a time and ends one at a time: the last
-// surrogate, a lead without its continuation, overlong forms, past U+10FFFF.
+// surrogate, a lead without its continuation, overlong forms, past U+10FFFF, each beside the
+// first sequence of its kind that is one.
 TEST(Bytes, NoUtf8AtEveryPlaceOfAStretch)
 {
-    const std::vector<std::string> bad = {
-        "\xED\xBF\xBF",     "\xED\xA0\x80",        "\xC2\xC0", "\xC0\xAF", "\xE0\x80\xAF",
-        "\xF4\x90\x80\x80", "\xF8\x88\x80\x80\x80"};
-    const std::vector<std::string> good = {"\xED\x9F\xBF", "\xEE\x80\x80", "\xC2\xBF",
+    const std::vector<std::string> bad = {"\xED\xBF\xBF",
+                                          "\xED\xA0\x80",
+                                          "\xC2\xC0",
+                                          "\xC0\xAF",
+                                          "\xC1\xBF",
+                                          "\xE0\x80\xAF",
+                                          "\xE0\x9F\xBF",
+                                          "\xF0\x8F\xBF\xBF",
+                                          "\xF4\x90\x80\x80",
+                                          "\xF5\x80\x80\x80",
+                                          "\xF8\x88\x80\x80\x80"};
+    const std::vector<std::string> good = {"\xED\x9F\xBF",    "\xEE\x80\x80", "\xC2\xBF",
+                                           "\xC2\x80",        "\xE0\xA0\x80", "\xF0\x90\x80\x80",
                                            "\xF4\x8F\xBF\xBF"};
     for (size_t size : {16, 17, 31, 32, 47, 63, 64, 80})
         for (size_t at = 0; at + 4 < size; at++) {

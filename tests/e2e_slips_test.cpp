@@ -571,11 +571,12 @@ const std::vector<Row> &slips_rows()
         // The hyphen of a name in the header's last column.
         {.name = "hyphen_name_in_last_column",
          .args = io,
-         .input = "A,E-mail\nA,B\n\nE-mail->A\n",
+         .input = "A,B\nA,E-mail\n\nE-mail->A\n",
          .out = "-1;  => -1; \n\n",
-         .err = "lossless: in.txt:1: figyelmeztetés: az \"E-mail\" névben kötőjel áll: a "
-                "függőségek bal oldalán a kötőjel a nyíl kezdete\nlossless: in.txt:4: ismeretlen "
-                "attribútum: \"E\" (a bal oldalon a \"-\" a nyíl kezdete: kötőjeles név?)\n",
+         .err =
+             "lossless: in.txt:2: figyelmeztetés: az \"E-mail\" névben kötőjel áll: a függőségek "
+             "bal oldalán a kötőjel a nyíl kezdete\nlossless: in.txt:4: ismeretlen attribútum: "
+             "\"E\" (a bal oldalon a \"-\" a nyíl kezdete: kötőjeles név?)\n",
          .status = 1},
         // A name typed with blanks of its own is not told of the comma's blank.
         {.name = "own_blank_not_the_commas",

@@ -437,6 +437,42 @@ TEST_P(Reads, BlockBoundariesCutNothing)
     }
 }
 
+// utf16le: ASCII and the few letters of these tests as UTF-16 little-endian, with its mark
+static std::string utf16le(const std::string &ascii, const std::string &then = "")
+{
+    std::string units = "\xFF\xFE";
+    for (char ch : ascii)
+        units += std::string{ch, '\0'};
+    return units + then;
+}
+
+// A UTF-16 file whose pair of halves, or whose last CR LF, a block's end cuts wherever it falls:
+// the pair is one character, and the verdict follows CR LF. Every place from one unit before to
+// one after each boundary of the blocks' sizes is tried.
+TEST_P(Reads, UnitsCutByABlockStayWhole)
+{
+    const std::string smile("\x3D\xD8\x00\xDE", 4); // U+1F600
+    const std::string verdict =
+        utf16le("\r\n\r\nvesztes", std::string("\xE9\x00", 2)) + utf16le("gmentes").substr(2);
+    for (size_t around : {size_t(500), BLOCK / 2}) {
+        for (size_t pad = around - 34; pad < around + 34; pad++) {
+            SCOPED_TRACE(pad);
+            std::string input = utf16le(std::string(pad, 'X')) + smile +
+                                utf16le(",B\r\nB,C\r\n\r\nB->C\r\n").substr(2);
+            ASSERT_TRUE(load(input)) << err.str();
+            ASSERT_EQ(read_and_chase(), 1);
+            ASSERT_TRUE(write_report(1));
+            ASSERT_EQ(read_file(out_name.string()), input + verdict.substr(2));
+            std::string tail =
+                utf16le("A,B\r\nB,C\r\n\r\nB->C\r\n\r\n" + std::string(pad, 'x') + "\r\n");
+            ASSERT_TRUE(load(tail)) << err.str();
+            ASSERT_EQ(read_and_chase(), 1);
+            ASSERT_TRUE(write_report(1));
+            ASSERT_EQ(read_file(out_name.string()), tail + verdict.substr(2));
+        }
+    }
+}
+
 // The copy drops the CR of every CR LF and keeps every other CR, however close they stand: in
 // random tails of one to three blocks, CR LF rare, everywhere, between empty lines only or with a
 // lone CR among them, and a CR at every place of 64 bytes at once.

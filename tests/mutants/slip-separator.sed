@@ -1,3 +1,3 @@
 # file: src/read.cpp
 # breaks: a semicolon or a blank between two names of a component not warned of
-s/        if (parts(names\[l\]).size() > 1)/        if (parts(names[l]).size() > 2)/
+s/        if (has_parts(names\[l\]))/        if (false)/

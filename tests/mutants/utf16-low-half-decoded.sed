@@ -1,3 +1,3 @@
 # file: src/bytes.cpp
 # breaks: a low surrogate decoded as a character of its own
-s/    return u >= 0xD800 \&\& u < 0xE000;/    return u >= 0xD800 \&\& u < 0xDC00;/
+s/            if ((u \& 0xF800) != 0xD800) {/            if ((u \& 0xFC00) != 0xD800) {/

@@ -1,3 +1,4 @@
 # file: src/bytes.cpp
 # breaks: a low surrogate without its high half not looked for in the check of the file
-s/\& 0xF8) == 0xD8)/\& 0xFC) == 0xD8)/
+s/((u\[k\] \& mask) == first) ^ ((u\[k + 1\] \& mask) == second)/((u[k] \& mask) == first) \& ((u[k + 1] \& mask) != second)/
+s/            if ((half(i) == 0xDC) != due) {/            if (due \&\& half(i) != 0xDC) {/
