@@ -237,6 +237,8 @@ static const Invisible *invisible_at(std::string_view name, size_t i)
 // invisible: the first invisible character in name, as "U+00A0, nem törő szóköz", or empty
 std::string invisible(std::string_view name)
 {
+    if (!holds(name, INVISIBLE_LEADS))
+        return ""; // one look for each lead, however long the name
     for (size_t i = 0; i < name.size(); i++)
         if (INVISIBLE_LEADS.has[static_cast<unsigned char>(name[i])])
             if (const Invisible *v = invisible_at(name, i))
@@ -340,13 +342,18 @@ static int column_of(std::string_view name)
 }
 
 // split: the names of a component line, between its commas, into names; returns how many, NAMES +
-// 1 for a line of more
-static int split(const std::string &line, std::string *names)
+// 1 for a line of more. A line of one name becomes that name, not copied (it may be megabytes):
+// line is then left holding what names[0] held.
+static int split(std::string &line, std::string *names)
 {
     for (size_t start = 0, k = 0;; k++) {
         if (k == NAMES)
             return NAMES + 1;
         size_t comma = std::min(line.find(',', start), line.size());
+        if (k == 0 && comma == line.size()) {
+            names[0].swap(line);
+            return 1;
+        }
         names[k].assign(line, start, comma - start);
         if (comma == line.size())
             return static_cast<int>(k) + 1;
@@ -535,7 +542,7 @@ bool read_decomp()
             hiba(inp_name, r, "egy sorban legfeljebb " + std::to_string(NAMES) + " név lehet");
             return false;
         }
-        warn_component(r, line, names, n);
+        warn_component(r, n == 1 ? names[0] : line, names, n);
         if (!mark_component(r, names, n))
             return false;
     }
@@ -603,12 +610,16 @@ static std::string parts_separated(std::string_view name, bool known)
 {
     std::vector<std::string_view> shown_parts;
     size_t count = 0;
+    std::string_view before; // the part before, an attribute
     for (size_t at = 0;;) {
         std::string_view part = next_part(name, at);
         if (part.empty())
             break;
-        if (known && column_of(part) == 0)
+        // A part that repeats the one before it is looked up once: "A A A …" may be megabytes.
+        bool again = part.size() == before.size() && part[0] == before[0] && part == before;
+        if (known && !again && column_of(part) == 0)
             return "";
+        before = part;
         if (count++ < PARTS_SHOWN)
             shown_parts.push_back(part);
     }
