@@ -70,5 +70,72 @@ TEST(Examples, RunToTheVerdictInTheirNames)
     EXPECT_GE(seen, 4);
 }
 
+// The exam's answers beside the cases its tables hold: of two equal components of the synthesis
+// the first stays where it stood; a form's search counts only the attributes on a left side; a
+// cycle of fifteen has fifteen keys; the keys of fifty attributes are its last two columns; the
+// key of pairs is the attributes nothing determines; two components of six pairs each get their
+// forms.
+TEST(Exam, AnswersBesideTheirNeighbours)
+{
+    std::string cycle, codes, pairs[2], pair_deps, fifty;
+    for (int i = 1; i <= 15; i++)
+        cycle += (i > 1 ? ",A" : "A") + std::to_string(i);
+    cycle += "\n\n";
+    for (int i = 1; i <= 15; i++)
+        cycle += "A" + std::to_string(i) + "->A" + std::to_string(i % 15 + 1) + "\n";
+    for (int i = 0; i < 10; i++)
+        codes += (i > 0 ? ",K" : "K") + std::to_string(i);
+    for (int i = 0; i < 10; i++)
+        codes += ",V" + std::to_string(i);
+    codes += "\n\n";
+    for (int i = 0; i < 10; i++)
+        codes += "K" + std::to_string(i) + "->V" + std::to_string(i) + "\n";
+    for (int i = 0; i < 6; i++)
+        for (int p = 0; p < 2; p++) {
+            std::string k = (p ? "P" : "K") + std::to_string(i),
+                        n = (p ? "Q" : "N") + std::to_string(i);
+            pairs[p] += (i > 0 ? "," : "") + k + "," + n;
+            pair_deps += k + "->" + n + "\n" + n + "->" + k + "\n";
+        }
+    std::string twelve = pairs[0], y = ",Y\n\n";
+    for (int i = 6; i < 12; i++)
+        twelve += ",K" + std::to_string(i) + ",N" + std::to_string(i);
+    for (int i = 0; i < 12; i++)
+        y += "K" + std::to_string(i) + "->N" + std::to_string(i) + "\nN" + std::to_string(i) +
+             "->K" + std::to_string(i) + "\n";
+    std::string all;
+    for (int i = 1; i <= 50; i++)
+        all += (i > 1 ? ",A" : "A") + std::to_string(i);
+    fifty = all + "\n\nA49->" + all.substr(0, all.find(",A49")) + "\nA49->A50\nA50->A49\n";
+    struct Case {
+        const char *what;
+        std::string input, line;
+    };
+    const std::vector<Case> cases = {
+        {"equal components of the synthesis", "A,B\nC,D\n\nA->B\nC->D\nB->A\n",
+         "Javaslat (3NF-szintézis): (1) A,B; (2) C,D; (3) A,C\n"},
+        {"an attribute on no left side, not searched", twelve + y + "K0->Y\n",
+         "nem vizsgálható: túl sok részhalmaz (24 attribútum)\n"},
+        {"a cycle of fifteen", cycle,
+         "Kulcsok: {A1}, {A2}, {A3}, {A4}, {A5}, {A6}, {A7}, {A8}, {A9}, {A10}, {A11},\n    {A12}, "
+         "{A13}, {A14}, {A15}\n"},
+        {"the last two columns", fifty, "Kulcsok: {A49}, {A50}\n"},
+        {"what nothing determines", codes, "Kulcs: {K0,K1,K2,K3,K4,K5,K6,K7,K8,K9}\n"},
+        {"two components of six pairs", pairs[0] + "\n" + pairs[1] + "\n\n" + pair_deps,
+         "BCNF: K0->N0 sérti, mert {K0} nem szuperkulcs.\nr2 = "
+         "P0,Q0,P1,Q1,P2,Q2,P3,Q3,P4,Q4,P5,Q5: "
+         "kulcsok: {P0,P1,P2,P3,P4,P5},\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path dir = fresh_dir("lossless-exam");
+        spit(dir / "in.txt", c.input);
+        std::string out, err;
+        ASSERT_EQ(run_program(dir, {"-t", "in.txt", "out.txt"}, "", out, err), 0) << err;
+        EXPECT_NE(out.find(eol(c.line)), std::string::npos) << out;
+        fs::remove_all(dir);
+    }
+}
+
 } // namespace
 } // namespace e2e

@@ -229,6 +229,34 @@ TEST(Pages, WideTableauxComeInParts)
     fs::remove_all(dir);
 }
 
+// Beside the cases above: row ten's symbol with both its digits subscript; a part exactly as wide
+// as the page holds its last column; the page's title and heading escaped like its text.
+TEST(Pages, BesideTheirNeighbours)
+{
+    fs::path dir = fresh_dir("lossless-page-sides");
+    spit(dir / "in.txt", "A,B\nA,B\nA,B\nA,B\nA,B\nA,B\nA,B\nA,B\nA,B\nA,C\nA,B,C\n\nA->B\n");
+    std::string out, err;
+    ASSERT_EQ(run_program(dir, {"--html", "in.txt", "out.txt"}, "", out, err), 0) << err;
+    EXPECT_NE(slurp(dir / "out.html").find("<p class=\"change\">B: b₁₀ -&gt; a (r10)</p>"),
+              std::string::npos);
+    // AB, then six names of seven letters: by the page's measure 38 em, the width of a part.
+    spit(dir / "in.txt", "AB,Nev0001,Nev0002,Nev0003,Nev0004\nNev0004,Nev0005,Nev0006,Nev0007,"
+                         "Nev0008\n\nNev0004->Nev0005\n");
+    ASSERT_EQ(run_program(dir, {"--html", "in.txt", "out.txt"}, "", out, err), 0) << err;
+    EXPECT_NE(slurp(dir / "out.html").find("<th>Nev0006</th></tr>\n<tr><th>r1</th>"),
+              std::string::npos);
+    // Windows allows no < or > in a file's name.
+    const std::string name = windows() ? "a&c.txt" : "a<b>&c.txt";
+    const std::string title =
+        windows() ? "lossless: a&amp;c.txt" : "lossless: a&lt;b&gt;&amp;c.txt";
+    fs::copy_file(dir / "in.txt", dir / name);
+    ASSERT_EQ(run_program(dir, {"--html", name, "out.txt"}, "", out, err), 0) << err;
+    std::string page = slurp(dir / "out.html");
+    EXPECT_NE(page.find("<title>" + title + "</title>"), std::string::npos) << page.substr(0, 300);
+    EXPECT_NE(page.find("<h1>" + title + "</h1>"), std::string::npos);
+    fs::remove_all(dir);
+}
+
 TEST(Pages, BesideTheOutputFile)
 {
     for (const PageRow &row : page_rows()) {
