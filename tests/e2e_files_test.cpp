@@ -226,6 +226,20 @@ TEST(Files, TheOutputIsReplacedWholeOrNotAtAll)
         EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
         fs::remove_all(dir);
     }
+    // A new output that the limit cuts, the signal ignored, is not left behind in part.
+    {
+        fs::path dir = fresh_dir("lossless-whole-new");
+        spit(dir / "in.txt", input);
+        int status = ended(started(dir, {"in.txt", "new.txt"}, ".stdout", [] {
+            small_files();
+            signal(SIGXFSZ, SIG_IGN);
+        }));
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(slurp(dir / ".stderr"), "lossless: new.txt: írási hiba\n");
+        EXPECT_FALSE(fs::exists(dir / "new.txt"));
+        EXPECT_EQ(leftovers(dir), std::vector<std::string>{});
+        fs::remove_all(dir);
+    }
     // Killed, or interrupted, in the middle of the copy, whenever that is: the old output, or the
     // new one whole; an interrupt leaves no file of the run's own.
     std::string big;
@@ -372,6 +386,12 @@ TEST(Files, WhatTheOutputIsStaysSo)
     umask(mask);
     EXPECT_EQ(run_program(dir, {"in.txt", "new.txt"}, "", out, err), 0) << err;
     EXPECT_EQ(fs::status(dir / "new.txt").permissions(), fs::perms(0666 & ~mask));
+    // Under a mask of another group, the bits it leaves, the output's and the page's alike.
+    mode_t caller = umask(027);
+    EXPECT_EQ(run_program(dir, {"--html", "in.txt", "masked.txt"}, "", out, err), 0) << err;
+    umask(caller);
+    EXPECT_EQ(fs::status(dir / "masked.txt").permissions(), fs::perms(0640));
+    EXPECT_EQ(fs::status(dir / "masked.html").permissions(), fs::perms(0640));
     // Refused for every user, root too, who could write it.
     spit(dir / "ro.txt", "old\n");
     fs::permissions(dir / "ro.txt", fs::perms(0444));

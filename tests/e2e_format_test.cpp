@@ -148,6 +148,16 @@ const std::vector<Row> &format_rows()
          .out = OVERVIEW_ECHO,
          .err = "lossless: in.txt: ugyanaz a fájl, mint az input\n",
          .status = 1},
+        // Refused so too where the lines after the sections hold an arrow: they are looked over
+        // first, as a run that writes its copy looks them over.
+        {.name = "output_is_the_input_tail_looked_over",
+         .args = {"in.txt", "in.txt"},
+         .input = "A,B\nB,C\n\nB->C\n\nx->y\n",
+         .out = "2;  => 3; \n\n",
+         .err = "lossless: in.txt:6: figyelmeztetés: a sor függőségnek látszik, de csak másolat "
+                "lesz: az előtte álló üres sor lezárta a függőségeket\nlossless: in.txt: ugyanaz a "
+                "fájl, mint az input\n",
+         .status = 1},
         {.name = "output_is_input_spelled_otherwise",
          .args = {"in.txt", "./sub/../in.txt"},
          .input = OVERVIEW,

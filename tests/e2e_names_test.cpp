@@ -203,6 +203,14 @@ const std::vector<Row> &names_rows()
          .input = OVERVIEW,
          .out = "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
          .output = OVERVIEW + "\n\n" + OK},
+        // An opening quote without its closing one, the line ended by CR LF: the name runs to
+        // the CR, not past it.
+        {.name = "opened_quotes_with_cr_lf",
+         .in = "\"in.txt\r\n\"ki.txt\r\n",
+         .input = OVERVIEW,
+         .out = "Input neve:\nOutput neve:\n" + OVERVIEW_ECHO,
+         .output = OVERVIEW + "\n\n" + OK,
+         .output_file = "ki.txt"},
         // Answers piped from a file written on Windows end in CR LF: the CR is no part of a name.
         {.name = "answers_with_cr_lf",
          .in = "in.txt\r\nout.txt\r\n",

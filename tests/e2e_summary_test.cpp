@@ -93,6 +93,32 @@ TEST(Summary, TableOfManyFiles)
     fs::remove_all(dir);
 }
 
+// Beside "=": every first character a spreadsheet takes for a formula is given a ', "@" and "+"
+// too; a control character of a file's name is written out, so that no terminal that shows the
+// table reads it as a command.
+TEST(Summary, NamesNeitherFormulasNorCommands)
+{
+    fs::path dir = fresh_dir("lossless-summary-names");
+    std::vector<std::string> args = {"--osszesito"}, first = {"fájl"};
+    for (const char *name : {"@x.txt", "+x.txt"}) {
+        spit(dir / name, OVERVIEW);
+        args.push_back(name);
+        first.push_back(std::string("'") + name);
+    }
+    if (!windows()) {
+        spit(dir / "x\x1B[31m.txt", OVERVIEW);
+        args.push_back("x\x1B[31m.txt");
+        first.push_back("x\\x1B[31m.txt");
+    }
+    std::string out, err;
+    EXPECT_EQ(run_program(dir, args, "", out, err), 0) << err;
+    std::vector<std::string> got;
+    for (const std::vector<std::string> &row : csv_rows(out.substr(3)))
+        got.push_back(row[0]);
+    EXPECT_EQ(got, first) << out;
+    fs::remove_all(dir);
+}
+
 // On Windows, whose shells leave * and ? to the program, it expands them itself, in the folder
 // named, sorted by name, and leaves the shortcut's outputs out.
 TEST(Summary, PatternsOnWindows)

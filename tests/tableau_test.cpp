@@ -3,6 +3,7 @@
 
 #include "tableau.h"
 
+#include <sys/stat.h>
 #include <vector>
 
 namespace
@@ -330,3 +331,23 @@ TEST_F(Run, TheInputIsTheFileOpenedAsItWas)
 }
 
 } // namespace
+
+// A new file is made beside the one it replaces, hidden and named for it and the program, with
+// the bits that the caller's mask leaves; the mask is the caller's again after it.
+TEST_F(Run, TheNewFileIsHiddenBesideItsTarget)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "the mask of Linux";
+#else
+    Whole w;
+    std::filesystem::path target = dir / "out.txt";
+    mode_t caller = umask(027);
+    ASSERT_TRUE(open_whole(target, std::ios::out, w));
+    EXPECT_EQ(umask(caller), mode_t(027));
+    EXPECT_EQ(w.temp.parent_path(), dir);
+    EXPECT_EQ(w.temp.filename().string().rfind(".out.txt.lossless-", 0), 0u) << w.temp;
+    w.out << "x";
+    ASSERT_TRUE(close_whole(target, w));
+    EXPECT_EQ(std::filesystem::status(target).permissions(), std::filesystem::perms(0640));
+#endif
+}
