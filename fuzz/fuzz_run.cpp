@@ -2,7 +2,7 @@
 // decomposition, the dependencies and the chase, and the report into a temporary output file;
 // once plain and once showing the chase (-t) and writing its page (--html), the input read
 // another way, which must agree; the bytes typed at the prompts; and the first line's words as a
-// command line, with the sheet of exercises that it may ask for.
+// command line, with the sheet of exercises that it may ask for, each exercise run with -t.
 #include "tableau.h"
 
 #include <algorithm>
@@ -295,12 +295,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             files += e.is_regular_file() && e.file_size() > 0;
         if (files != static_cast<size_t>(sheet.count) + 3)
             std::abort();
-        std::ostringstream table_of_sheet;
-        std::cout.rdbuf(table_of_sheet.rdbuf());
-        int read = write_summary({sheet.folder / "feladat-01.txt"});
-        std::cout.rdbuf(console.rdbuf());
-        if (read != 0)
-            std::abort();
+        // Every exercise, run with -t as a student would run it, comes to the answers the sheet
+        // gives it: the verdict and the preservation of its table's line, the verdict of its
+        // answer in the key; no warning and no refusal.
+        std::string table = bytes_of((sheet.folder / "osszesito.csv").string());
+        std::string key = bytes_of((sheet.folder / "megoldasok.html").string());
+        std::istringstream rows(table.substr(table.find('\n') + 1));
+        for (int k = 1; k <= sheet.count; k++) {
+            std::string number = (k < 10 ? "0" : "") + std::to_string(k), row;
+            inp_name = sheet.folder / ("feladat-" + number + ".txt");
+            out_name = dir / "exercise.out.txt";
+            console.str("");
+            int answer;
+            if (!run(true, answer) || warnings_given() != 0 || !std::getline(rows, row))
+                std::abort();
+            std::string want = "feladat-" + number + ".txt;" + (answer == 1 ? "igen;" : "nem;") +
+                               (all_preserved() ? "igen;" : "nem;");
+            if (row.compare(0, want.size(), want) != 0 ||
+                console.str().find(verdict_line(answer) + "\n") == std::string::npos ||
+                key.find("<p id=\"verdict-" + std::to_string(k) + "\">" + verdict_line(answer) +
+                         "</p>") == std::string::npos)
+                std::abort();
+        }
         fs::remove_all(sheet.folder);
     }
     return 0;

@@ -216,6 +216,27 @@ TEST(Bytes, EachLoopGivesWhatItsTwinGives)
     }
 }
 
+// Each length of UTF-8 at its bounds, from UTF-16 both ways: U+007F, U+0080, U+07FF, U+0800,
+// U+FFFF, and as pairs U+10000 and U+10FFFF.
+TEST(Bytes, Utf16DecodesEachLengthAtItsBounds)
+{
+    const std::string units(
+        "\x00\x7F\x00\x80\x07\xFF\x08\x00\xFF\xFF\xD8\x00\xDC\x00\xDB\xFF\xDF\xFF", 18);
+    const std::string utf8 = "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80"
+                             "\xF4\x8F\xBF\xBF";
+    for (bool big : {true, false}) {
+        std::string text = units;
+        for (size_t i = 0; !big && i < text.size(); i += 2)
+            std::swap(text[i], text[i + 1]);
+        std::vector<char> out(64);
+        char *w = out.data();
+        bool bad = true;
+        EXPECT_EQ(utf16_chars(text.data(), text.size(), big, true, w, bad), text.size());
+        EXPECT_FALSE(bad);
+        EXPECT_EQ(std::string(out.data(), w), utf8) << big;
+    }
+}
+
 // The twins of a byte at a time, on what a reader would say: a line that holds an arrow is
 // counted once, the first time, however the line feeds and the arrows stand.
 TEST(Bytes, ArrowLinesAreTheLinesThatHoldAnArrow)

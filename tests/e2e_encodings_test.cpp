@@ -165,6 +165,13 @@ TEST(Encodings, Utf16Files)
          "",
          "lossless: in.txt:4: hibás UTF-16 kódolás\n",
          std::nullopt},
+        // Its line found in the file's own byte order.
+        {"unpaired_surrogate_big_endian",
+         utf16("A,B\nB,C\n\n", true) + std::string("\xD8\x00", 2) + utf16("->C\n", true, false),
+         {"in.txt", "out.txt"},
+         "",
+         "lossless: in.txt:4: hibás UTF-16 kódolás\n",
+         std::nullopt},
         {"two_low_surrogates",
          utf16("A,B\nB,C\n\n", false) + std::string("\x00\xDC\x00\xDC", 4) +
              utf16("->C\n", false, false),

@@ -107,11 +107,18 @@ TEST(Exam, AnswersBesideTheirNeighbours)
     for (int i = 1; i <= 50; i++)
         all += (i > 1 ? ",A" : "A") + std::to_string(i);
     fifty = all + "\n\nA49->" + all.substr(0, all.find(",A49")) + "\nA49->A50\nA50->A49\n";
+    std::string many = "X,Y\n\nX->Y\n";
+    for (int i = 0; i < 19; i++)
+        many = "K" + std::to_string(i) + ",N" + std::to_string(i) + "\n" + many + "K" +
+               std::to_string(i) + "->N" + std::to_string(i) + "\nN" + std::to_string(i) + "->K" +
+               std::to_string(i) + "\n";
     struct Case {
         const char *what;
         std::string input, line;
     };
     const std::vector<Case> cases = {
+        {"the keys' span without the attribute on no left side", many,
+         "Kulcsok: nem vizsgálható: túl sok részhalmaz (39 attribútum)\n"},
         {"equal components of the synthesis", "A,B\nC,D\n\nA->B\nC->D\nB->A\n",
          "Javaslat (3NF-szintézis): (1) A,B; (2) C,D; (3) A,C\n"},
         {"an attribute on no left side, not searched", twelve + y + "K0->Y\n",
