@@ -401,7 +401,8 @@ size_t utf16_chars(const char *p, size_t n, bool big, bool last, char *&w, bool 
         // Only checked: the high byte of a unit tells a first half (D8 … DB) from a second
         // (DC … DF), and a unit is a first half exactly where the unit after it is a second.
         // Thirty-two units at once, each with the one after it, the answers or-ed, not tested
-        // one by one; the stretch that holds a fault is gone through again below. The units are
+        // one by one; the stretch that holds a fault is gone through again below, as every unit
+        // would be without this loop. The units are
         // compared as they lie in memory, with the high byte's mask and halves laid out so too.
         const size_t high = big ? 0 : 1;
         auto half = [&](size_t at) { return static_cast<unsigned char>(p[at + high]) & 0xFC; };
@@ -463,7 +464,8 @@ size_t utf16_chars(const char *p, size_t n, bool big, bool last, char *&w, bool 
 size_t last_line_feed(const char *p, size_t n)
 {
     // Eight bytes at a time from the end, as one number: one of them is a line feed where that
-    // byte of the number xor-ed with line feeds is zero.
+    // byte of the number xor-ed with line feeds is zero. (Without it the loop after it finds the
+    // same line feed, a byte at a time.)
     size_t i = n;
     for (; i >= 8; i -= 8) {
         uint64_t word;

@@ -68,7 +68,9 @@ static Attrs bit(int c)
     return Attrs(1) << c;
 }
 
-// affords: the budget left pays for closures closures, each a pass at least
+// affords: the budget left pays for closures closures, each a pass at least. (An estimate a pass
+// short, or of twice the subsets, decides otherwise only at the budget's very edge: no schema of
+// several thousand generated to meet it did, so those edits of it pass the tests.)
 static bool affords(double closures)
 {
     return closures * (fd_count + 1) <= static_cast<double>(allowance());

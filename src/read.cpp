@@ -238,7 +238,7 @@ static const Invisible *invisible_at(std::string_view name, size_t i)
 std::string invisible(std::string_view name)
 {
     if (!holds(name, INVISIBLE_LEADS))
-        return ""; // one look for each lead, however long the name
+        return ""; // one look for each lead, however long the name; the loop would find none
     for (size_t i = 0; i < name.size(); i++)
         if (INVISIBLE_LEADS.has[static_cast<unsigned char>(name[i])])
             if (const Invisible *v = invisible_at(name, i))
@@ -343,7 +343,8 @@ static int column_of(std::string_view name)
 
 // split: the names of a component line, between its commas, into names; returns how many, NAMES +
 // 1 for a line of more. A line of one name becomes that name, not copied (it may be megabytes):
-// line is then left holding what names[0] held.
+// line is then left holding what names[0] held. (Copied, it is the same name: only the time
+// tells the two apart.)
 static int split(std::string &line, std::string *names)
 {
     for (size_t start = 0, k = 0;; k++) {
@@ -616,6 +617,7 @@ static std::string parts_separated(std::string_view name, bool known)
         if (part.empty())
             break;
         // A part that repeats the one before it is looked up once: "A A A …" may be megabytes.
+        // (Looked up again, it is found again: only the time tells.)
         bool again = part.size() == before.size() && part[0] == before[0] && part == before;
         if (known && !again && column_of(part) == 0)
             return "";

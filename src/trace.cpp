@@ -631,7 +631,8 @@ void replay(std::string (*cells)[COLS], const Step &s, bool (*marked)[COLS])
 }
 
 // spill: sends the trace made so far out once it holds a piece's worth: thousands of tableaux,
-// or fifty long lines of Z's growth, are megabytes that are never held whole
+// or fifty long lines of Z's growth, are megabytes that are never held whole. (Held, the trace
+// comes out the same at the end: only the memory tells.)
 static void spill(std::string &text)
 {
     if (text.size() >= OUT_BLOCK) {

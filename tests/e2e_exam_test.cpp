@@ -127,6 +127,10 @@ TEST(Exam, AnswersBesideTheirNeighbours)
          "Kulcsok: {A1}, {A2}, {A3}, {A4}, {A5}, {A6}, {A7}, {A8}, {A9}, {A10}, {A11},\n    {A12}, "
          "{A13}, {A14}, {A15}\n"},
         {"the last two columns", fifty, "Kulcsok: {A49}, {A50}\n"},
+        {"a witness in the last column",
+         all.substr(0, all.find(",A49")) + "\nA49,A50,A1\n\nA49,A50->A1\nA50->A1\n",
+         "r2 = A49,A50,A1: kulcs: {A49,A50}; 1NF, de nem 2NF: A50->A1 sérti, mert {A50}\n    "
+         "valódi része egy kulcsnak ({A49,A50}), és A1 másodlagos attribútum.\n"},
         {"what nothing determines", codes, "Kulcs: {K0,K1,K2,K3,K4,K5,K6,K7,K8,K9}\n"},
         {"two components of six pairs", pairs[0] + "\n" + pairs[1] + "\n\n" + pair_deps,
          "BCNF: K0->N0 sérti, mert {K0} nem szuperkulcs.\nr2 = "

@@ -245,6 +245,28 @@ TEST(Pages, BesideTheirNeighbours)
     ASSERT_EQ(run_program(dir, {"--html", "in.txt", "out.txt"}, "", out, err), 0) << err;
     EXPECT_NE(slurp(dir / "out.html").find("<th>Nev0006</th></tr>\n<tr><th>r1</th>"),
               std::string::npos);
+    // A chase of 77 steps whose only wide step, six columns changed at once, is the last: the
+    // parts are as wide as the drawn steps make them, three, not as that step would.
+    std::string late;
+    for (int i = 1; i < 12; i++)
+        late += "B" + std::to_string(i) + ",B" + std::to_string(i + 1) + "\n";
+    for (int i = 2; i <= 12; i += 2)
+        late += "A1,A" + std::to_string(i) + (i < 12 ? ",A" + std::to_string(i + 1) : "") + "\n";
+    late += "A1,D1,D2,D3,D4,D5,D6\n\n";
+    for (int i = 1; i < 12; i++)
+        late += "B" + std::to_string(i + 1) + "->B" + std::to_string(i) + "\nB" +
+                std::to_string(i) + "->B" + std::to_string(i + 1) + "\n";
+    for (int i = 11; i >= 1; i--)
+        late += "A" + std::to_string(i) + "->A" + std::to_string(i + 1) + "\n";
+    spit(dir / "in.txt", late + "A12->D1,D2,D3,D4,D5,D6\n");
+    ASSERT_EQ(run_program(dir, {"--html", "in.txt", "out.txt"}, "", out, err), 0) << err;
+    std::string first = slurp(dir / "out.html");
+    first = first.substr(first.find("<h2>Kezdő tabló"));
+    first = first.substr(0, first.find("</section>"));
+    int parts = 0;
+    for (size_t at = 0; (at = first.find("<table class=\"tableau", at)) != std::string::npos; at++)
+        parts++;
+    EXPECT_EQ(parts, 3);
     // Windows allows no < or > in a file's name.
     const std::string name = windows() ? "a&c.txt" : "a<b>&c.txt";
     const std::string title =

@@ -1,0 +1,3 @@
+# file: src/trace.cpp
+# breaks: (equivalent: memory) the trace held whole until its end
+s/    if (text.size() >= OUT_BLOCK) {/    if (false) {/
