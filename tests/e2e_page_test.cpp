@@ -243,7 +243,7 @@ TEST(Pages, BesideTheirNeighbours)
     spit(dir / "in.txt", "AB,Nev0001,Nev0002,Nev0003,Nev0004\nNev0004,Nev0005,Nev0006,Nev0007,"
                          "Nev0008\n\nNev0004->Nev0005\n");
     ASSERT_EQ(run_program(dir, {"--html", "in.txt", "out.txt"}, "", out, err), 0) << err;
-    EXPECT_NE(slurp(dir / "out.html").find("<th>Nev0006</th></tr>\n<tr><th>r1</th>"),
+    EXPECT_NE(slurp(dir / "out.html").find(eol("<th>Nev0006</th></tr>\n<tr><th>r1</th>")),
               std::string::npos);
     // A chase of 77 steps whose only wide step, six columns changed at once, is the last: the
     // parts are as wide as the drawn steps make them, three, not as that step would.
