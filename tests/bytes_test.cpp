@@ -216,6 +216,43 @@ TEST(Bytes, EachLoopGivesWhatItsTwinGives)
     }
 }
 
+// The halves of a pair at every place of stretches of 16 to 100 units, where the check goes
+// thirty-two units at a time and then one at a time: a first half before a unit that is none, a
+// second half alone or after another, are found where they stand; a pair is a character.
+TEST(Bytes, NoUtf16AtEveryPlaceOfAStretch)
+{
+    struct Case {
+        std::string units; // big-endian
+        bool bad;
+        size_t at; // the bad unit's first byte, counted from the sequence's start
+    };
+    const std::vector<Case> cases = {
+        {std::string("\xD8\x00\x00a", 4), true, 0},
+        {std::string("\xDC\x00", 2), true, 0},
+        {std::string("\xD8\x00\xD8\x00\xDC\x00", 6), true, 0},
+        {std::string("\xD8\x00\xDC\x00\xDC\x00", 6), true, 4},
+        {std::string("\xD8\x00\xDC\x00", 4), false, 0},
+        {std::string("\xDB\xFF\xDF\xFF", 4), false, 0},
+    };
+    for (size_t size : {16, 31, 32, 33, 34, 64, 65, 66, 100})
+        for (size_t at = 0; at + 3 < size; at++)
+            for (const Case &c : cases)
+                for (bool big : {true, false}) {
+                    std::string text;
+                    for (size_t k = 0; k < size; k++)
+                        text += std::string("\0a", 2);
+                    text.replace(2 * at, c.units.size(), c.units);
+                    for (size_t i = 0; !big && i < text.size(); i += 2)
+                        std::swap(text[i], text[i + 1]);
+                    SCOPED_TRACE(testing::Message() << size << " " << at << " " << big);
+                    char *none = nullptr;
+                    bool bad = false;
+                    size_t taken = utf16_chars(text.data(), text.size(), big, true, none, bad);
+                    EXPECT_EQ(bad, c.bad);
+                    EXPECT_EQ(taken, c.bad ? 2 * at + c.at : text.size());
+                }
+}
+
 // Each length of UTF-8 at its bounds, from UTF-16 both ways: U+007F, U+0080, U+07FF, U+0800,
 // U+FFFF, and as pairs U+10000 and U+10FFFF.
 TEST(Bytes, Utf16DecodesEachLengthAtItsBounds)
