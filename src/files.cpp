@@ -444,6 +444,8 @@ static bool new_beside(const fs::path &target, bool exists, fs::path &temp)
                                FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h != INVALID_HANDLE_VALUE) {
             CloseHandle(h);
+            // (Under Wine a Ctrl-C at the console ends the run with its new file left, noted
+            // here or not: no test there tells the two apart.)
             note_pending(temp);
             return true;
         }
