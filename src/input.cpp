@@ -295,6 +295,11 @@ bool input_line(std::string &line, size_t most, bool *cut)
         const char *lf = static_cast<const char *>(std::memchr(p, '\n', n));
         size_t part = lf == nullptr ? n : static_cast<size_t>(lf - p);
         size_t room = keep - std::min(keep, line.size());
+        // A line that a block doesn't end may be megabytes: room for the rest of the file at
+        // once, not grown by doubling.
+        if (lf == nullptr && line.empty() && room > n)
+            line.reserve(static_cast<size_t>(
+                std::min<uintmax_t>(room, n + (input_end - std::min(input_end, input_at)))));
         skipped = skipped || part > room;
         line.append(p, std::min(part, room));
         text_i += lf == nullptr ? n : part + 1;

@@ -549,7 +549,8 @@ bool read_decomp()
     }
 }
 
-static std::string unknown_name; // the first name of a dependency that is no attribute
+static std::string unknown_name; // the first name of a dependency that is no attribute, as a
+                                 // message shows it: a name may be megabytes
 static std::string unknown_hint; // what it was probably meant to be, as " (…)", or empty
 static int unknown_line = 0;     // its line in the input file, 0 while every name is known
 static int warned_line = 0;      // the last dependency line warned of, 0 for none
@@ -736,7 +737,7 @@ static bool put_name(int *list, int k, std::string_view name)
     bool past_end = name.data() == str.c_str() + str.size();
     if (list[k] < 0 && unknown_line == 0) {
         // The name behind the line is the '\0' that str holds there: it is shown as empty.
-        unknown_name = past_end ? "" : std::string(name);
+        unknown_name = past_end ? "" : named(name);
         unknown_hint =
             hint(name, past_end, at_arrow && k == 0, list == rhs_cols[fd_count] && k == 0);
         unknown_line = dep_line(fd_count);
@@ -982,8 +983,7 @@ bool names_known()
 {
     if (unknown_line == 0)
         return true;
-    hiba(inp_name, unknown_line,
-         "ismeretlen attribútum: \"" + named(unknown_name) + "\"" + unknown_hint);
+    hiba(inp_name, unknown_line, "ismeretlen attribútum: \"" + unknown_name + "\"" + unknown_hint);
     return false;
 }
 
