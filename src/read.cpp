@@ -654,7 +654,9 @@ static std::string joined_letters(std::string_view name)
         size_t n = letter_count(attr, NAME_CUT);
         if (n < 2 || n > NAME_CUT || attr.find(name) == std::string::npos)
             continue;
-        return has_parts(attr) ? parts_separated(attr, false) : separated(attr, letters_of(attr));
+        // The blanks around a name (warned of where it stood) are no letters of it.
+        return has_parts(attr) ? parts_separated(attr, false)
+                               : separated(attr, letters_of(trimmed(attr)));
     }
     return "";
 }

@@ -588,6 +588,16 @@ const std::vector<Row> &slips_rows()
                 "elején vagy végén szóköz vagy tabulátor áll (talán \"B\"?)\nlossless: in.txt:4: "
                 "ismeretlen attribútum: \"  B\" (talán \" B\"?)\n",
          .status = 1},
+        // A letter of a name that a blank ends: the blank is no letter of the hint.
+        {.name = "textbook_letter_of_a_name_with_a_blank",
+         .args = io,
+         .input = "AB ,C\nC,D\n\nA->C\n",
+         .out = "-1;  => 2; \n\n",
+         .err =
+             "lossless: in.txt:1: figyelmeztetés: az \"AB \" név elején vagy végén szóköz vagy "
+             "tabulátor áll (talán \"AB\"?)\nlossless: in.txt:4: ismeretlen attribútum: \"A\" (az "
+             "attribútumokat vessző választja el: \"AB \" helyett A,B?)\n",
+         .status = 1},
         // The article before a capital and a lower-case accented letter: a "Sé ".
         {.name = "article_capital_then_accent",
          .args = io,
