@@ -19,7 +19,8 @@
 //   the look for unusual bytes, names of 1 MB at 5x: with its twin 6.9x (wide: 4.0x).
 // The UTF-16 check for pairs and the decoding of UTF-16 to UTF-8 are plain loops, a pair in the
 // same loop as the other units; the check or-s the answers of thirty-two units, which the
-// compiler takes many at a time (names of 1 MB of emoji: 8.6x cp a pair at a time, 5.2x so).
+// compiler takes many at a time (fifty names of 1 MB of emoji: 8.6x cp a pair at a time; 4.4x
+// so, with the line's room taken at once).
 #include "tableau.h"
 
 #include <cstring>
@@ -402,8 +403,8 @@ size_t utf16_chars(const char *p, size_t n, bool big, bool last, char *&w, bool 
         // (DC … DF), and a unit is a first half exactly where the unit after it is a second.
         // Thirty-two units at once, each with the one after it, the answers or-ed, not tested
         // one by one; the stretch that holds a fault is gone through again below, as every unit
-        // would be without this loop. The units are
-        // compared as they lie in memory, with the high byte's mask and halves laid out so too.
+        // would be without this loop. The units are compared as they lie in memory, with the
+        // high byte's mask and halves laid out so too.
         const size_t high = big ? 0 : 1;
         auto half = [&](size_t at) { return static_cast<unsigned char>(p[at + high]) & 0xFC; };
         auto as_laid = [&](unsigned char byte) {
