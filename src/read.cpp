@@ -625,7 +625,7 @@ static std::string parts_separated(std::string_view name, bool known)
 {
     std::vector<std::string_view> shown_parts;
     size_t count = 0;
-    std::string_view before; // the part before, an attribute
+    std::string_view before; // the part before, an attribute where known is set
     for (size_t at = 0;;) {
         std::string_view part = next_part(name, at);
         if (part.empty())
