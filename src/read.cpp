@@ -635,9 +635,21 @@ static std::string parts_separated(std::string_view name, bool known)
         bool again = same_part(part, before);
         if (known && !again && column_of(part) == 0)
             return "";
-        before = part;
         if (count++ < PARTS_SHOWN)
             shown_parts.push_back(part);
+        // Past the parts shown, where the name goes on as it went since the part before, each
+        // whole stretch of it that repeats is one more part like this one, passed over at once.
+        size_t period = static_cast<size_t>(part.data() - before.data());
+        size_t from = static_cast<size_t>(part.data() - name.data()), run = 0;
+        while (again && count > PARTS_SHOWN && from + run < name.size() &&
+               name[from + run] == name[from + run - period])
+            run++;
+        if (size_t copies = again ? run / period : 0; copies > 1) {
+            count += copies - 1;
+            at = from + copies * period;
+            part = name.substr(from + (copies - 1) * period, part.size());
+        }
+        before = part;
     }
     std::string hint = separated(name, shown_parts);
     if (count > PARTS_SHOWN)

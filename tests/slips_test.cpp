@@ -205,6 +205,49 @@ std::string verdict_bytes(const std::string &text)
 
 // Every letter of the Hungarian alphabet in Windows-1250, in a warning and in the trace, as the
 // UTF-8 of the letter; the code page's holes as \xNN, and a three-byte character (€) whole.
+// A name of many parts, each an attribute or not, stretches of it repeated over and over and
+// then changed: its hint lists the first five parts and counts the rest exactly where every part
+// is an attribute, and is none where one is not.
+TEST_F(Run, HintCountsEveryPartOfARepeatingName)
+{
+    std::mt19937 gen(29);
+    const std::vector<std::string> parts = {"A", "B", "AB", "A", "X"},
+                                   seps = {" ", ";", "\t", "  ", "; "};
+    for (int round = 0; round < 300; round++) {
+        SCOPED_TRACE(round);
+        std::string name;
+        std::vector<std::string> split;
+        bool known = true;
+        while (split.size() < 8 + gen() % 60) {
+            // A stretch of one to three parts, then repeated up to forty times.
+            std::vector<std::string> stretch;
+            std::string text;
+            for (size_t k = 0, n = 1 + gen() % 3; k < n; k++) {
+                stretch.push_back(parts[gen() % (round % 3 == 0 ? 5 : 4)]);
+                text += stretch.back() + seps[gen() % seps.size()];
+            }
+            for (size_t r = 0, times = 1 + gen() % 40; r < times; r++) {
+                name += text;
+                split.insert(split.end(), stretch.begin(), stretch.end());
+            }
+        }
+        name += "B";
+        split.push_back("B");
+        for (const std::string &part : split)
+            known = known && part != "X";
+        err.str("");
+        ASSERT_TRUE(load("A,B,AB\nB,C\n\nA->" + name + "\n"));
+        EXPECT_EQ(read_and_chase(), -1);
+        std::string first = split[0];
+        for (size_t k = 1; k < 5; k++)
+            first += "," + split[k];
+        std::string hint =
+            "helyett " + first + " … és még " + std::to_string(split.size() - 5) + " rész?)";
+        EXPECT_EQ(err.str().find(hint) != std::string::npos, known) << name << "\n" << err.str();
+        EXPECT_EQ(err.str().find(" rész?)") != std::string::npos, known) << err.str();
+    }
+}
+
 TEST_F(Run, Windows1250LettersShownRight)
 {
     const std::string letters = "\xE1\xE9\xED\xF3\xF6\xF5\xFA\xFC\xFB"
