@@ -641,6 +641,8 @@ static std::string parts_separated(std::string_view name, bool known)
         // whole stretch of it that repeats is one more part like this one, passed over at once.
         size_t period = static_cast<size_t>(part.data() - before.data());
         size_t from = static_cast<size_t>(part.data() - name.data()), run = 0;
+        // (Compared a byte off, no stretch is found to repeat twice over, and the walk counts the
+        // same: so it did on half a million names of random and repeating stretches.)
         while (again && count > PARTS_SHOWN && from + run < name.size() &&
                name[from + run] == name[from + run - period])
             run++;

@@ -796,6 +796,7 @@ TEST(Trace, FitsEightyColumnsAndStaysReadable)
 }
 
 // Lines beside the cases above: a name given twice in a component is one of its attributes; a
+// long name is shown cut; a
 // group is listed where it agrees on one right-side column but not on another; a suggestion's
 // line breaks only between its components.
 TEST(Trace, LinesNextToTheirNeighbours)
@@ -806,6 +807,8 @@ TEST(Trace, LinesNextToTheirNeighbours)
     };
     const std::vector<Case> cases = {
         {"a name twice", "A,A,B\nB,C\n\nB->C\n", "Sorok: r1 = A,B; r2 = B,C\n"},
+        {"a name of 45 letters, shown cut after 40", std::string(45, 'N') + ",B\nB,C\n\nB->C\n",
+         "Oszlopok: 1 = " + std::string(40, 'N') + "…, 2 = B, 3 = C\n"},
         {"a group that differs on the second right-side column", "A,B\nA,B,C\n\nA->B,C\n",
          "1. kör, 1. függőség (A->B,C), a bal oldalon egyező sorok: r1, r2\n"},
         {"a suggestion of four long components",

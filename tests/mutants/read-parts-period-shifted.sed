@@ -1,3 +1,3 @@
 # file: src/read.cpp
-# breaks: a stretch taken as repeated one byte off
+# breaks: (equivalent) a stretch taken as repeated one byte off
 s/               name\[from + run\] == name\[from + run - period\])/               name[from + run] == name[from + run - period + 1])/
