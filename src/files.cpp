@@ -492,7 +492,9 @@ bool open_whole(const fs::path &name, std::ios::openmode mode, Whole &w)
 #ifndef _WIN32
     // A descriptor that the run was given is written through itself, as it stands: opened again
     // by its name, a file would be emptied or written over from its start. What the run has
-    // written there comes first.
+    // written there comes first. (The echo of the dependencies ends in a flush of its own, so
+    // that without this one the order stays as it is today; this one keeps it whatever comes
+    // before.)
     if (w.fd >= 0 && fcntl(w.fd, F_GETFD) == 0) {
         std::cout.flush();
         through.start(w.fd);
