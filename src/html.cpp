@@ -434,16 +434,26 @@ static void page(std::ostream &out, int verdict)
     out << "</body>\n</html>\n";
 }
 
+// from_root: name as it is found from the root, what exists of it resolved; empty where it can't
+// be named so. (A name relative to here of which nothing exists stays as written otherwise, and
+// would not meet the same file named through a link.)
+static std::filesystem::path from_root(const std::filesystem::path &name)
+{
+    std::error_code ec;
+    std::filesystem::path whole = std::filesystem::absolute(name, ec);
+    if (!ec)
+        whole = std::filesystem::weakly_canonical(whole, ec);
+    return ec ? std::filesystem::path() : whole;
+}
+
 // taken: true when name is the input or the output file, by any name or link (on Windows in any
 // letter case), or the output's own name
 static bool taken(const std::filesystem::path &name)
 {
     // A link is judged by the file it writes, whether that exists yet or not.
-    std::filesystem::path page = written_file(name);
-    std::error_code ec, oc;
-    std::filesystem::path a = std::filesystem::weakly_canonical(page, ec);
-    std::filesystem::path b = std::filesystem::weakly_canonical(written_file(out_name), oc);
-    return name == out_name || (!ec && !oc && a == b) ||
+    std::filesystem::path page = written_file(name), a = from_root(page);
+    std::error_code ec;
+    return name == out_name || (!a.empty() && a == from_root(written_file(out_name))) ||
            std::filesystem::equivalent(page, inp_name, ec) ||
            std::filesystem::equivalent(page, out_name, ec);
 }

@@ -485,6 +485,19 @@ TEST(Files, WhatANameWritesThroughLinksAndDescriptors)
          "",
          {{"o.txt", COPY}, {"o.txt.html", PAGE}},
          {"o.html"}},
+        // Through a folder and back: the link's end is named from elsewhere than the output.
+        {"a page name linked to the output through two links",
+         {"--html", "in.txt", "o.txt"},
+         [](const fs::path &d) {
+             fs::create_directory(d / "sub");
+             fs::create_symlink("../o.txt", d / "sub" / "x");
+             fs::create_symlink("sub/x", d / "o.html");
+         },
+         nullptr,
+         0,
+         "",
+         {{"o.txt", COPY}, {"o.txt.html", PAGE}},
+         {"o.html", "sub/x"}},
         {"a page name linked to the input",
          {"--html", "in.txt", "in"},
          [](const fs::path &d) { fs::create_symlink("in.txt", d / "in.html"); },
