@@ -820,7 +820,8 @@ TEST(Files, DevicesByNameAndReadOnlyFilesOnWindows)
 }
 
 // The longest names a folder takes: a name of 255 bytes is written and replaced (its new file
-// named for the program alone), one of 256 can't be made.
+// named for the program alone, as for one of 239, the first too long to name it), one of 256
+// can't be made.
 TEST(Files, TheLongestNames)
 {
     fs::path dir = fresh_dir("lossless-long-names");
@@ -832,6 +833,11 @@ TEST(Files, TheLongestNames)
     spit(dir / longest, "old\n");
     EXPECT_EQ(run_program(dir, {"in.txt", longest}, "", out, err), 0) << err;
     EXPECT_EQ(slurp(dir / longest), eol(OVERVIEW + "\n\n") + OK);
+    // A name of 239 bytes, whose new file named for it would take 256: named for the program.
+    const std::string edge = std::string(235, 'k') + ".txt";
+    spit(dir / edge, "old\n");
+    EXPECT_EQ(run_program(dir, {"in.txt", edge}, "", out, err), 0) << err;
+    EXPECT_EQ(slurp(dir / edge), eol(OVERVIEW + "\n\n") + OK);
     const std::string past = std::string(256, 'k');
     EXPECT_EQ(run_program(dir, {"in.txt", past}, "", out, err), 1);
     EXPECT_EQ(err, eol("lossless: " + past + ": nem nyitható meg írásra\n"));
