@@ -24,6 +24,10 @@ static std::string refusal;  // the last refusal, with its line
 // say: flushes the console, then writes msg about file (at line, when above 0) on stderr
 static void say(const std::filesystem::path &file, int line, const std::string &msg)
 {
+    // (What standard output holds before a message ends in a flush of its own today: each line
+    // of the echo, the prompts before a read, the trace's pieces. This one keeps the order
+    // whatever comes before it, so that without it no run of the tests, here or under Wine,
+    // shows another order.)
     std::cout.flush();
     std::string where;
     if (!file.empty())
