@@ -69,8 +69,11 @@ static Attrs bit(int c)
 }
 
 // affords: the budget left pays for closures closures, each a pass at least. (An estimate a pass
-// short, or of twice the subsets, decides otherwise only at the budget's very edge: no schema of
-// several thousand generated to meet it did, so those edits of it pass the tests.)
+// or a closure short begins a part that the budget then stops, with the same answer: only what it
+// spent on the way could tell, at the edge of a later part's budget. One of twice the subsets
+// refuses a search that the budget would pay for, where an elimination has failed and its subsets
+// cost between half of what is left and all of it: no schema of the thousands generated to meet
+// it did. So those edits pass the tests.)
 static bool affords(double closures)
 {
     return closures * (fd_count + 1) <= static_cast<double>(allowance());
