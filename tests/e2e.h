@@ -322,6 +322,26 @@ inline int run_program(const fs::path &dir, const std::vector<std::string> &args
     return status;
 }
 
+// Line: an input and a line that its run with -t prints whole, broken as on the console
+struct Line {
+    const char *what;
+    std::string input, line;
+};
+
+// expect_trace_lines: each input run with -t in a folder of its own, ending 0 with its line
+inline void expect_trace_lines(const std::vector<Line> &cases)
+{
+    for (const Line &c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path dir = fresh_dir("lossless-lines");
+        spit(dir / "in.txt", c.input);
+        std::string out, err;
+        ASSERT_EQ(run_program(dir, {"-t", "in.txt", "out.txt"}, "", out, err), 0) << err;
+        EXPECT_NE(out.find(eol(c.line)), std::string::npos) << out;
+        fs::remove_all(dir);
+    }
+}
+
 // row_name: a row's test is named by the row
 inline std::string row_name(const ::testing::TestParamInfo<Row> &p)
 {

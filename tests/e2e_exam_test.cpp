@@ -112,11 +112,7 @@ TEST(Exam, AnswersBesideTheirNeighbours)
         many = "K" + std::to_string(i) + ",N" + std::to_string(i) + "\n" + many + "K" +
                std::to_string(i) + "->N" + std::to_string(i) + "\nN" + std::to_string(i) + "->K" +
                std::to_string(i) + "\n";
-    struct Case {
-        const char *what;
-        std::string input, line;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Line> cases = {
         {"the keys' span without the attribute on no left side", many,
          "Kulcsok: nem vizsgálható: túl sok részhalmaz (39 attribútum)\n"},
         {"equal components of the synthesis", "A,B\nC,D\n\nA->B\nC->D\nB->A\n",
@@ -137,15 +133,7 @@ TEST(Exam, AnswersBesideTheirNeighbours)
          "P0,Q0,P1,Q1,P2,Q2,P3,Q3,P4,Q4,P5,Q5: "
          "kulcsok: {P0,P1,P2,P3,P4,P5},\n"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::path dir = fresh_dir("lossless-exam");
-        spit(dir / "in.txt", c.input);
-        std::string out, err;
-        ASSERT_EQ(run_program(dir, {"-t", "in.txt", "out.txt"}, "", out, err), 0) << err;
-        EXPECT_NE(out.find(eol(c.line)), std::string::npos) << out;
-        fs::remove_all(dir);
-    }
+    expect_trace_lines(cases);
 }
 
 } // namespace

@@ -801,11 +801,7 @@ TEST(Trace, FitsEightyColumnsAndStaysReadable)
 // line breaks only between its components.
 TEST(Trace, LinesNextToTheirNeighbours)
 {
-    struct Case {
-        const char *what;
-        std::string input, line;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<Line> cases = {
         {"a name twice", "A,A,B\nB,C\n\nB->C\n", "Sorok: r1 = A,B; r2 = B,C\n"},
         {"a name of 45 letters, shown cut after 40", std::string(45, 'N') + ",B\nB,C\n\nB->C\n",
          "Oszlopok: 1 = " + std::string(40, 'N') + "…, 2 = B, 3 = C\n"},
@@ -820,15 +816,7 @@ TEST(Trace, LinesNextToTheirNeighbours)
          "    (2) Kurzus_kodja,Kurzus_cime,Oktato_neve; (3) Oktato_neve,Oktato_szobaja;\n"
          "    (4) Hallgato_azonosito,Kurzus_kodja\n"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        fs::path dir = fresh_dir("lossless-lines");
-        spit(dir / "in.txt", c.input);
-        std::string out, err;
-        ASSERT_EQ(run_program(dir, {"-t", "in.txt", "out.txt"}, "", out, err), 0) << err;
-        EXPECT_NE(out.find(eol(c.line)), std::string::npos) << out;
-        fs::remove_all(dir);
-    }
+    expect_trace_lines(cases);
 }
 
 // Z's growth past ten attributes: a set of ten or eleven is written whole, as before; once Z has
