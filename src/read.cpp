@@ -607,17 +607,6 @@ static std::string separated(std::string_view name, const std::vector<std::strin
 
 const size_t PARTS_SHOWN = 5; // the parts of a name that a hint lists, at most
 
-// same_part: a is b, byte for byte; compared here, not by a call, as parts are short
-static bool same_part(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    size_t i = 0;
-    while (i < a.size() && a[i] == b[i])
-        i++;
-    return i == a.size();
-}
-
 // parts_separated: the hint that a name was meant as its parts; where known is set, only where
 // every one of them is an attribute, else empty. The first PARTS_SHOWN are listed, the rest
 // counted.
@@ -632,7 +621,7 @@ static std::string parts_separated(std::string_view name, bool known)
             break;
         // A part that repeats the one before it is looked up once: "A A A …" may be megabytes.
         // (Looked up again, it is found again: only the time tells.)
-        bool again = same_part(part, before);
+        bool again = part == before;
         if (known && !again && column_of(part) == 0)
             return "";
         if (count++ < PARTS_SHOWN)

@@ -1,3 +1,3 @@
 # file: src/read.cpp
 # breaks: (equivalent: speed) a part that repeats the one before looked up again
-s/        bool again = same_part(part, before);/        bool again = false;/
+s/        bool again = part == before;/        bool again = false;/
