@@ -68,12 +68,8 @@ static Attrs bit(int c)
     return Attrs(1) << c;
 }
 
-// affords: the budget left pays for closures closures, each a pass at least. (An estimate a pass
-// or a closure short begins a part that the budget then stops, with the same answer: only what it
-// spent on the way could tell, at the edge of a later part's budget. One of twice the subsets
-// refuses a search that the budget would pay for, where an elimination has failed and its subsets
-// cost between half of what is left and all of it: no schema of the thousands generated to meet
-// it did. So those edits pass the tests.)
+// affords: the budget left pays for closures closures, each a pass at least: a closure looked up
+// and one look at each dependency, what a closure that adds nothing costs
 static bool affords(double closures)
 {
     return closures * (fd_count + 1) <= static_cast<double>(allowance());

@@ -74,9 +74,50 @@ TEST(Examples, RunToTheVerdictInTheirNames)
 // the first stays where it stood; a form's search counts only the attributes on a left side; a
 // cycle of fifteen has fifteen keys; the keys of fifty attributes are its last two columns; the
 // key of pairs is the attributes nothing determines; two components of six pairs each get their
-// forms.
+// forms; and the budget's edges, below.
 TEST(Exam, AnswersBesideTheirNeighbours)
 {
+    /* The budget's estimate at its edges, on one family of schemas. Sixteen Ai->b and seventeen
+       b,Cj->D join at b into 272 dependencies, more than an elimination keeps: a component
+       without b gets its cover from its subsets, and the subsets of C's each close in one pass
+       of the 33 dependencies, so that their estimate is their cost. Fifteen C's are refused
+       (2^15 closures of a pass, 1,114,112, past half the budget) and leave it to fourteen
+       (557,056), which twice their count would refuse and half of the fifteen's would not leave
+       enough for. In the others, components of C's spend the budget down to a few hundred for
+       the last ones, each of whose keys costs a closure of a pass for each of its attributes.
+       The last component of "paid to the last look" costs ten, 340, and finds exactly 340 left;
+       of the two equal last components of "remembered closures" the first's key costs nine,
+       306 of the 1,002 left, and the second, whose closures are remembered, finds 305 and is
+       refused. The components that spend the budget were chosen by following what each part
+       spends, with the program's counts printed: a change of what the budget counts moves
+       these edges, and the inputs are then chosen again. */
+    auto list = [](const char *name, int to) {
+        std::string s;
+        for (int i = 1; i <= to; i++) {
+            s += i > 1 ? "," : "";
+            s += name + std::to_string(i);
+        }
+        return s;
+    };
+    auto joined_at_b = [&list](int es, const std::vector<std::string> &parts) {
+        std::string s = "b," + list("A", 16) + "," + list("C", 17) + ",D," + list("E", es) + "\n";
+        for (const std::string &p : parts)
+            s += p + "\n";
+        s += "\n";
+        for (int i = 1; i <= 16; i++)
+            s += std::string("A") + std::to_string(i) + "->b\n";
+        for (int j = 1; j <= 17; j++)
+            s += std::string("b,C") + std::to_string(j) + "->D\n";
+        return s;
+    };
+    std::string fifteen = joined_at_b(8, {list("C", 15), list("C", 14)});
+    std::string last_look = joined_at_b(
+        9, {list("C", 14), list("C", 14), list("C", 13), list("C", 13), list("C", 11),
+            list("C", 11), list("C", 7) + ",A1", "D", "D", "D", "b,A4,E8,C2", "b," + list("E", 9)});
+    std::string remembered =
+        joined_at_b(8, {list("C", 13) + ",A1", list("C", 14), list("C", 13), list("C", 12),
+                        list("C", 11), list("C", 10), list("C", 6) + ",A1", "D", "D",
+                        "b," + list("E", 8), "b," + list("E", 8)});
     std::string cycle, codes, pairs[2], pair_deps, fifty;
     for (int i = 1; i <= 15; i++)
         cycle += (i > 1 ? ",A" : "A") + std::to_string(i);
@@ -132,6 +173,21 @@ TEST(Exam, AnswersBesideTheirNeighbours)
          "BCNF: K0->N0 sérti, mert {K0} nem szuperkulcs.\nr2 = "
          "P0,Q0,P1,Q1,P2,Q2,P3,Q3,P4,Q4,P5,Q5: "
          "kulcsok: {P0,P1,P2,P3,P4,P5},\n"},
+        {"fifteen subsets refused, fourteen answered", fifteen,
+         "r3 = C1,C2,C3,C4,C5,C6,C7,C8,C9,C10,C11,C12,C13,C14: kulcs:\n    "
+         "{C1,C2,C3,C4,C5,C6,C7,C8,C9,C10,C11,C12,C13,C14}; BCNF.\n"},
+        {"paid to the last look", last_look,
+         "r7 = C1,C2,C3,C4,C5,C6,C7,C8,C9,C10,C11: nem vizsgálható: túl sok részhalmaz\n    (11 "
+         "attribútum)\nr8 = C1,C2,C3,C4,C5,C6,C7,A1: nem vizsgálható: túl sok részhalmaz (8\n    "
+         "attribútum)\nr9 = D: nem vizsgálható: túl sok részhalmaz (0 attribútum)\nr10 = D: nem "
+         "vizsgálható: túl sok részhalmaz (0 attribútum)\nr11 = D: nem vizsgálható: túl sok "
+         "részhalmaz (0 attribútum)\nr12 = b,A4,E8,C2: kulcs: {A4,C2,E8}; 1NF, de nem 2NF: A4->b "
+         "sérti, mert {A4}\n    valódi része egy kulcsnak ({A4,C2,E8}), és b másodlagos "
+         "attribútum.\nr13 = b,E1,E2,E3,E4,E5,E6,E7,E8,E9: kulcs: "
+         "{b,E1,E2,E3,E4,E5,E6,E7,E8,E9};\n    BCNF.\n"},
+        {"remembered closures", remembered,
+         "r11 = b,E1,E2,E3,E4,E5,E6,E7,E8: kulcs: {b,E1,E2,E3,E4,E5,E6,E7,E8}; BCNF.\nr12 = "
+         "b,E1,E2,E3,E4,E5,E6,E7,E8: nem vizsgálható: túl sok részhalmaz (1\n    attribútum)\n"},
     };
     expect_trace_lines(cases);
 }
