@@ -88,9 +88,10 @@ TEST(Exam, AnswersBesideTheirNeighbours)
        The last component of "paid to the last look" costs ten, 340, and finds exactly 340 left;
        of the two equal last components of "remembered closures" the first's key costs nine,
        306 of the 1,002 left, and the second, whose closures are remembered, finds 305 and is
-       refused. The components that spend the budget were chosen by following what each part
-       spends, with the program's counts printed: a change of what the budget counts moves
-       these edges, and the inputs are then chosen again. */
+       refused. In "a cover to its last look" the minimal cover's last dependency looked at
+       spends exactly what was left to it. The components that spend the budget were chosen by
+       following what each part spends, with the program's counts printed: a change of what the
+       budget counts moves these edges, and the inputs are then chosen again. */
     auto list = [](const char *name, int to) {
         std::string s;
         for (int i = 1; i <= to; i++) {
@@ -118,6 +119,9 @@ TEST(Exam, AnswersBesideTheirNeighbours)
         joined_at_b(8, {list("C", 13) + ",A1", list("C", 14), list("C", 13), list("C", 12),
                         list("C", 11), list("C", 10), list("C", 6) + ",A1", "D", "D",
                         "b," + list("E", 8), "b," + list("E", 8)});
+    std::string last_cover = joined_at_b(
+        8, {list("C", 13) + ",A1", "b,A11,E1,E3,E5,E7", list("C", 14), list("C", 13), list("C", 12),
+            list("C", 11), list("C", 10), list("C", 6) + ",A1", "D", "b,A14,E3", "D"});
     std::string cycle, codes, pairs[2], pair_deps, fifty;
     for (int i = 1; i <= 15; i++)
         cycle += (i > 1 ? ",A" : "A") + std::to_string(i);
@@ -188,6 +192,11 @@ TEST(Exam, AnswersBesideTheirNeighbours)
         {"remembered closures", remembered,
          "r11 = b,E1,E2,E3,E4,E5,E6,E7,E8: kulcs: {b,E1,E2,E3,E4,E5,E6,E7,E8}; BCNF.\nr12 = "
          "b,E1,E2,E3,E4,E5,E6,E7,E8: nem vizsgálható: túl sok részhalmaz (1\n    attribútum)\n"},
+        {"a cover to its last look", last_cover,
+         "Minimális fedés: A1->b; A2->b; A3->b; A4->b; A5->b; A6->b; A7->b; A8->b; A9->b;\n    "
+         "A10->b; A11->b; A12->b; A13->b; A14->b; A15->b; A16->b; b,C1->D; b,C2->D;\n    "
+         "b,C3->D; b,C4->D; b,C5->D; b,C6->D; b,C7->D; b,C8->D; b,C9->D; b,C10->D;\n    "
+         "b,C11->D; b,C12->D; b,C13->D; b,C14->D; b,C15->D; b,C16->D; b,C17->D\n"},
     };
     expect_trace_lines(cases);
 }
