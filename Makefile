@@ -29,7 +29,7 @@ windows:
 	cmake --build build-windows -j $(JOBS)
 
 # The tests that run the built program whole, which another build can run too.
-WHOLE_RUNS = E2e|Examples|Pause|Options|Prompts|Pages|Console|Hints|Encodings|Files|Trace|Summary|Sheet
+WHOLE_RUNS = E2e|Examples|Exam\.|Pause|Options|Prompts|Pages|Console|Hints|Encodings|Files|Trace|Summary|Sheet
 
 # The end-to-end table against lossless.exe under Wine. The first start makes Wine's prefix,
 # once, before the rows run side by side.
