@@ -87,11 +87,12 @@ TEST(Exam, AnswersBesideTheirNeighbours)
        the last ones, each of whose keys costs a closure of a pass for each of its attributes.
        The last component of "paid to the last look" costs ten, 340, and finds exactly 340 left;
        of the two equal last components of "remembered closures" the first's key costs nine,
-       306 of the 1,002 left, and the second, whose closures are remembered, finds 305 and is
-       refused. In "a cover to its last look" the minimal cover's last dependency looked at
-       spends exactly what was left to it. The components that spend the budget were chosen by
-       following what each part spends, with the program's counts printed: a change of what the
-       budget counts moves these edges, and the inputs are then chosen again. */
+       306 of the 1,002 left, and the second finds 305, a look short of nine closures of a pass,
+       and is refused, though its closures, remembered, would cost a look each. In "a cover to its
+       last look" the minimal cover's last dependency looked at spends exactly what was left to it.
+       The components that spend the budget were chosen by following what each part spends, with the
+       program's counts printed: a change of what the budget counts moves these edges, and the
+       inputs are then chosen again. */
     auto list = [](const char *name, int to) {
         std::string s;
         for (int i = 1; i <= to; i++) {
